@@ -1,0 +1,12 @@
+# Every outside library is found here once and exposed as an imported target.
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
+pkg_check_modules(SIMDJSON REQUIRED IMPORTED_TARGET simdjson)
+find_package(nlohmann_json REQUIRED)
+if(DUDUV_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(DUDUV_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
