@@ -47,7 +47,7 @@ public:
         spawn = true;
       }
     }
-    wake_.notify_all();
+    wake_.notify_one(); // a worker that takes a block wakes the next if more can run
     if (spawn) {
       std::thread([self = shared_from_this()] { self->work(); }).detach();
     }
@@ -103,6 +103,9 @@ private:
         pending_.pop_front();
         ++running_;
         barrierRunning_ = entry.barrier;
+        if (canTakeFront()) {
+          wake_.notify_one();
+        }
         lock.unlock();
         const Pool* outer = std::exchange(currentPool, this);
         entry.block();
@@ -111,10 +114,7 @@ private:
         lock.lock();
         --running_;
         barrierRunning_ = false;
-        if (!pending_.empty()) {
-          wake_.notify_all();
-        }
-        continue;
+        continue; // this worker takes the next block itself, a barrier included once nothing else runs
       }
       if (ownerGone_ && pending_.empty()) {
         break;
