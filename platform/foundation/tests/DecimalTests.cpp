@@ -158,3 +158,32 @@ TEST(Decimal, SignsAndConversions) {
 
 } // namespace
 } // namespace foundation
+
+namespace foundation {
+namespace {
+
+// Arbitrary short texts from number-like characters: whatever parses writes back to the same value.
+TEST(Decimal, AnythingParsedRoundTripsThroughText) {
+  const char alphabet[] = "0123456789.-+eE x";
+  std::uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  int parsed = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const auto length = next() % 12;
+    for (std::uint32_t j = 0; j < length; ++j) {
+      text += alphabet[(next() >> 8) % (sizeof alphabet - 1)];
+    }
+    const auto d = Decimal::parse(text);
+    if (!d) {
+      continue;
+    }
+    ++parsed;
+    ASSERT_FALSE(d->isNaN()) << text;
+    ASSERT_EQ(Decimal::parse(d->toString()), d) << text;
+  }
+  EXPECT_GT(parsed, 1000);
+}
+
+} // namespace
+} // namespace foundation

@@ -106,3 +106,30 @@ TEST(RegularExpression, EscapedPatternMatchesItself) {
 
 } // namespace
 } // namespace foundation
+
+namespace foundation {
+namespace {
+
+// Arbitrary patterns either compile and search safely or are refused with a reason.
+TEST(RegularExpression, ArbitraryPatternsNeverCrash) {
+  const char alphabet[] = "a()[]{}*+?|\\^$.-,0123<=!:#pP";
+  std::uint32_t seed = 99;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (int i = 0; i < 5000; ++i) {
+    std::string pattern;
+    const auto length = next() % 10;
+    for (std::uint32_t j = 0; j < length; ++j) {
+      pattern += alphabet[(next() >> 8) % (sizeof alphabet - 1)];
+    }
+    const auto r = RegularExpression::make(pattern);
+    if (r) {
+      const auto all = r->matches("aa(1,2)[a]{3}");
+      EXPECT_EQ(all.size(), r->numberOfMatches("aa(1,2)[a]{3}")) << pattern;
+    } else {
+      EXPECT_FALSE(r.error().message.empty()) << pattern;
+    }
+  }
+}
+
+} // namespace
+} // namespace foundation
