@@ -247,7 +247,7 @@ std::string uppercased(std::string_view text, const Locale& locale) {
 
 namespace {
 
-struct Spec {
+struct Conversion {
   std::string flags;
   int width = -1;
   int precision = -1;
@@ -275,7 +275,7 @@ std::string printfOne(const std::string& cFormat, auto value) {
   return out;
 }
 
-std::string cFormatFor(const Spec& s, const char* length, char conversion) {
+std::string cFormatFor(const Conversion& s, const char* length, char conversion) {
   std::string f = "%" + s.flags;
   if (s.width >= 0) {
     f += std::to_string(s.width);
@@ -307,7 +307,7 @@ std::uint64_t narrowUnsigned(std::uint64_t v, const std::string& length) {
 }
 
 // The text of one conversion, or nothing when the argument does not fit it.
-std::optional<std::string> convert(const Spec& s, const FormatArgument::Value& v) {
+std::optional<std::string> convert(const Conversion& s, const FormatArgument::Value& v) {
   const auto* i64 = std::get_if<std::int64_t>(&v);
   const auto* u64 = std::get_if<std::uint64_t>(&v);
   const auto* dbl = std::get_if<double>(&v);
@@ -386,7 +386,7 @@ std::optional<std::string> convert(const Spec& s, const FormatArgument::Value& v
     } else {
       text = shortest(*dbl);
     }
-    Spec plain = s;
+    Conversion plain = s;
     plain.flags.erase(std::remove_if(plain.flags.begin(), plain.flags.end(), [](char c) { return c != '-'; }),
                       plain.flags.end());
     return printfOne(cFormatFor(plain, "", 's'), text.c_str());
@@ -428,7 +428,7 @@ std::string formatWithArguments(std::string_view format, std::span<const FormatA
       ++i;
       continue;
     }
-    Spec s;
+    Conversion s;
     bool ok = true;
     // Position "n$".
     {
