@@ -66,7 +66,7 @@ public:
   std::optional<std::string> string(double value) const;
   std::optional<std::string> string(const Decimal& value) const;
   /// The number a whole text names in this formatter's format; absent for anything else, left-over text
-  /// included, and for not-a-number or infinity.
+  /// included, for not-a-number or infinity, and beyond `Decimal`'s range (about 10^165).
   std::optional<double> number(std::string_view text) const;
   /// As `number`, without passing through a double.
   std::optional<Decimal> decimalNumber(std::string_view text) const;
