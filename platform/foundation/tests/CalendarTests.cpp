@@ -1,4 +1,5 @@
 #include "platform/foundation/Calendar.h"
+#include "platform/foundation/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,20 @@ TEST(Calendar, DefaultsToTheDeviceZone) {
   EXPECT_EQ(Calendar().timeZone(), TimeZone::ist());
   EXPECT_EQ(Calendar::current().component(C::hour, Date(kFriday)), 9);
   TimeZone::setCurrent(std::nullopt);
+}
+
+// "Today" follows the clock, and midnight is taken in the calendar's own zone.
+TEST(Calendar, TodayFollowsTheClock) {
+  const Date lateEvening = ist(2026, 1, 5, 23, 30);
+  ScopedVirtualClock clock(toNanos(lateEvening.timeIntervalSince1970()));
+  const Calendar inIst = calendarIn("Asia/Kolkata");
+  const Calendar inUtc = calendarIn("UTC");
+  EXPECT_TRUE(inIst.isDateInToday(ist(2026, 1, 5, 0, 0)));
+  EXPECT_FALSE(inIst.isDateInToday(ist(2026, 1, 6, 0, 0)));
+  EXPECT_EQ(Date::now(), lateEvening);
+  clock->advance(toNanos(1800.0)); // midnight in IST, 18:30 in UTC
+  EXPECT_TRUE(inIst.isDateInToday(ist(2026, 1, 6, 0, 0)));
+  EXPECT_TRUE(inUtc.isDateInToday(ist(2026, 1, 5, 23, 0)));
 }
 
 } // namespace
