@@ -265,8 +265,8 @@ struct Keychain::Impl {
     if (fd >= 0) {
       ::close(fd);
     }
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
       sqlite3_extended_result_codes(db, 1);
       sqlite3_busy_timeout(db, 5000);
@@ -479,7 +479,8 @@ struct Keychain::Impl {
       statement.bind(1, service);
       statement.bind(2, account);
       statement.bind(3, group);
-      statement.bind(4, static_cast<std::int64_t>(changes.accessible.value_or(static_cast<Accessibility>(row.accessible))));
+      statement.bind(
+          4, static_cast<std::int64_t>(changes.accessible.value_or(static_cast<Accessibility>(row.accessible))));
       statement.bind(5, *sealed);
       statement.bind(6, row.id);
       if (const int rc = statement.step(); rc != SQLITE_DONE) {

@@ -25,7 +25,9 @@ enum class SecStatus : std::int32_t {
   decode = -26275,
 };
 
-constexpr std::int32_t rawValue(SecStatus status) { return static_cast<std::int32_t>(status); }
+constexpr std::int32_t rawValue(SecStatus status) {
+  return static_cast<std::int32_t>(status);
+}
 
 enum class ItemClass { genericPassword };
 

@@ -15,7 +15,9 @@ using namespace security;
 
 namespace {
 
-Bytes bytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes bytes(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 KeychainAttributes password(std::string service, std::string account, std::string_view secret,
                             std::optional<std::string> group = std::nullopt) {
