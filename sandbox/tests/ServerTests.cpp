@@ -167,6 +167,7 @@ TEST_F(ServerTest, AsyncHandlerRepliesFromAnotherThread) {
   EXPECT_EQ(response.body(), "{\"late\":true}");
   // The connection still serves the next request.
   EXPECT_EQ(client.send(http::verb::get, "/echo").result_int(), 200);
+  server.stop(); // before `pending` goes
 }
 
 TEST_F(ServerTest, StopsWhileAHandlerStillHoldsItsResponder) {

@@ -95,15 +95,16 @@ protected:
     return future.get();
   }
 
-  sandbox::Server server;
-  std::uint16_t port = 0;
+  // Declared before the server, whose thread fills them, so they outlive it.
   std::mutex stalledMutex;
   std::vector<sandbox::Responder> stalled;
+  sandbox::Server server;
+  std::uint16_t port = 0;
 };
 
 TEST_F(HTTPTransportTest, GetDeliversStatusHeadersAndBodyOnTheIOThread) {
+  Completions completions; // outlives the transport, whose thread calls it
   HTTPTransport transport;
-  Completions completions;
   HTTPRequest request;
   request.url = url("/quote?symbol=INFY&exchange=NSE");
   request.headers = {{"Authorization", "Bearer token-1"}, {"X-User-Id", "7100042"}};
@@ -227,8 +228,8 @@ TEST_F(HTTPTransportTest, RefusesPlainHTTPBeyondLoopbackAndBadAddresses) {
 }
 
 TEST_F(HTTPTransportTest, CancelBeforeTheReplyCompletesOnceWithCancelled) {
+  Completions completions; // outlives the transport, whose thread calls it
   HTTPTransport transport;
-  Completions completions;
   HTTPRequest request;
   request.url = url("/stall");
   auto task = transport.send(request, completions.handler());
@@ -253,8 +254,8 @@ TEST_F(HTTPTransportTest, CancelBeforeTheReplyCompletesOnceWithCancelled) {
 }
 
 TEST_F(HTTPTransportTest, CancelAfterCompletionDoesNothing) {
+  Completions completions; // outlives the transport, whose thread calls it
   HTTPTransport transport;
-  Completions completions;
   HTTPRequest request;
   request.url = url("/quote");
   auto task = transport.send(request, completions.handler());
@@ -303,10 +304,10 @@ TEST_F(HTTPTransportTest, ReusesKeptAliveConnections) {
 TEST_F(HTTPTransportTest, ManyThreadsShareOneTransport) {
   constexpr int threadCount = 8;
   constexpr int perThread = 25;
-  HTTPTransport transport;
-  Completions completions;
+  Completions completions; // these outlive the transport, whose thread uses them
   std::mutex mismatchMutex;
   std::vector<std::string> mismatches;
+  HTTPTransport transport;
   std::vector<std::thread> threads;
   for (int t = 0; t < threadCount; ++t) {
     threads.emplace_back([&, t] {
