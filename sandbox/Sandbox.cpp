@@ -11,6 +11,20 @@ Sandbox::Sandbox(Fixtures fixtures, ServerOptions options)
   });
 }
 
+void Sandbox::routeWithSession(std::string method, std::string path, Handler handler) {
+  httpServer.route(std::move(method), std::move(path), [this, handler = std::move(handler)](const Request& request) {
+    if (!hasValidSession(request)) {
+      return Response::json(401, nlohmann::json{{"error", "session invalid"}}.dump());
+    }
+    return handler(request);
+  });
+}
+
+bool Sandbox::hasValidSession(const Request& request) const {
+  return request.header("Authorization") == "Bearer " + seed.demoUser.accessToken &&
+         request.header("X-User-Id") == std::to_string(seed.demoUser.userID);
+}
+
 std::uint16_t Sandbox::start() {
   return httpServer.start();
 }

@@ -14,6 +14,11 @@ public:
   std::uint16_t start();
   void stop();
 
+  /// Routes an endpoint that needs a session: a request without the demo user's credentials
+  /// (`Authorization: Bearer <token>` and `X-User-Id: <id>`) gets 401 and never reaches `handler`.
+  void routeWithSession(std::string method, std::string path, Handler handler);
+  bool hasValidSession(const Request& request) const;
+
   /// "http://<address>:<port>".
   std::string baseURL() const;
   Server& server() { return httpServer; }

@@ -274,4 +274,31 @@ TEST(SandboxTest, ServesHealthOnAnEphemeralPort) {
   EXPECT_EQ(response.body(), "{\"status\":\"ok\"}");
 }
 
+TEST(SandboxTest, SessionEndpointsAnswer401WithoutTheDemoCredentials) {
+  Sandbox sandbox(*loadFixtures(defaultFixturesFolder()));
+  sandbox.routeWithSession("GET", "/private", [](const Request&) { return Response::json(200, "{\"ok\":true}"); });
+  const auto port = sandbox.start();
+  const DemoUser& user = sandbox.fixtures().demoUser;
+  const std::string bearer = "Bearer " + user.accessToken;
+  const std::string userID = std::to_string(user.userID);
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> headers;
+    int status;
+  };
+  const std::vector<Case> cases = {
+      {"both credentials", {{"Authorization", bearer}, {"X-User-Id", userID}}, 200},
+      {"no credentials", {}, 401},
+      {"token only", {{"Authorization", bearer}}, 401},
+      {"wrong token", {{"Authorization", bearer + "x"}, {"X-User-Id", userID}}, 401},
+      {"other user", {{"Authorization", bearer}, {"X-User-Id", userID + "1"}}, 401},
+      {"token without scheme", {{"Authorization", user.accessToken}, {"X-User-Id", userID}}, 401},
+  };
+  Client client(port);
+  for (const Case& c : cases) {
+    auto response = client.send(http::verb::get, "/private", {}, c.headers);
+    EXPECT_EQ(response.result_int(), c.status) << c.name;
+  }
+}
+
 } // namespace
