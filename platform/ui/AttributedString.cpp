@@ -9,7 +9,9 @@ namespace ui {
 namespace {
 
 // UTF-16 length of the UTF-8 sequence starting with `lead`.
-std::size_t utf16Units(unsigned char lead) { return (lead & 0xF8) == 0xF0 ? 2 : 1; }
+std::size_t utf16Units(unsigned char lead) {
+  return (lead & 0xF8) == 0xF0 ? 2 : 1;
+}
 std::size_t utf8Bytes(unsigned char lead) {
   if (lead < 0x80) {
     return 1;

@@ -12,8 +12,12 @@ Color::Color(Float red, Float green, Float blue, Float alpha)
     : r_(std::clamp(red, 0.0, 1.0)), g_(std::clamp(green, 0.0, 1.0)), b_(std::clamp(blue, 0.0, 1.0)),
       a_(std::clamp(alpha, 0.0, 1.0)) {}
 
-Color Color::white(Float w, Float alpha) { return Color(w, w, w, alpha); }
-Color Color::rgb255(int r, int g, int b, Float alpha) { return Color(r / 255.0, g / 255.0, b / 255.0, alpha); }
+Color Color::white(Float w, Float alpha) {
+  return Color(w, w, w, alpha);
+}
+Color Color::rgb255(int r, int g, int b, Float alpha) {
+  return Color(r / 255.0, g / 255.0, b / 255.0, alpha);
+}
 
 std::optional<Color> Color::fromHex(std::string_view hex) {
   if (!hex.empty() && hex.front() == '#') {
@@ -78,10 +82,18 @@ Color Color::withAlphaComponent(Float alpha) const {
   return c;
 }
 
-Float Color::redComponent() const { return provider_ ? cgColor().r_ : r_; }
-Float Color::greenComponent() const { return provider_ ? cgColor().g_ : g_; }
-Float Color::blueComponent() const { return provider_ ? cgColor().b_ : b_; }
-Float Color::alphaComponent() const { return provider_ ? cgColor().a_ : a_; }
+Float Color::redComponent() const {
+  return provider_ ? cgColor().r_ : r_;
+}
+Float Color::greenComponent() const {
+  return provider_ ? cgColor().g_ : g_;
+}
+Float Color::blueComponent() const {
+  return provider_ ? cgColor().b_ : b_;
+}
+Float Color::alphaComponent() const {
+  return provider_ ? cgColor().a_ : a_;
+}
 
 std::string Color::hexString() const {
   const Color c = cgColor();
@@ -100,21 +112,51 @@ bool Color::operator==(const Color& o) const {
          std::abs(a_ - o.a_) < eps;
 }
 
-Color Color::black() { return white(0); }
-Color Color::white() { return white(1); }
-Color Color::clear() { return white(0, 0); }
-Color Color::red() { return Color(1, 0, 0); }
-Color Color::green() { return Color(0, 1, 0); }
-Color Color::blue() { return Color(0, 0, 1); }
-Color Color::gray() { return white(0.5); }
-Color Color::lightGray() { return white(2.0 / 3.0); }
-Color Color::darkGray() { return white(1.0 / 3.0); }
-Color Color::yellow() { return Color(1, 1, 0); }
-Color Color::orange() { return Color(1, 0.5, 0); }
-Color Color::purple() { return Color(0.5, 0, 0.5); }
-Color Color::brown() { return Color(0.6, 0.4, 0.2); }
-Color Color::cyan() { return Color(0, 1, 1); }
-Color Color::magenta() { return Color(1, 0, 1); }
+Color Color::black() {
+  return white(0);
+}
+Color Color::white() {
+  return white(1);
+}
+Color Color::clear() {
+  return white(0, 0);
+}
+Color Color::red() {
+  return Color(1, 0, 0);
+}
+Color Color::green() {
+  return Color(0, 1, 0);
+}
+Color Color::blue() {
+  return Color(0, 0, 1);
+}
+Color Color::gray() {
+  return white(0.5);
+}
+Color Color::lightGray() {
+  return white(2.0 / 3.0);
+}
+Color Color::darkGray() {
+  return white(1.0 / 3.0);
+}
+Color Color::yellow() {
+  return Color(1, 1, 0);
+}
+Color Color::orange() {
+  return Color(1, 0.5, 0);
+}
+Color Color::purple() {
+  return Color(0.5, 0, 0.5);
+}
+Color Color::brown() {
+  return Color(0.6, 0.4, 0.2);
+}
+Color Color::cyan() {
+  return Color(0, 1, 1);
+}
+Color Color::magenta() {
+  return Color(1, 0, 1);
+}
 
 // System colours are created once so that they compare equal across calls.
 Color Color::systemBlue() {

@@ -50,8 +50,9 @@ std::shared_ptr<const FaceInfo> faceFromPattern(FcPattern* p) {
   FcPatternGetInteger(p, FC_SLANT, 0, &slant);
   FcPatternGetInteger(p, FC_WIDTH, 0, &width);
   face->weight = FcWeightToOpenType(weight);
-  face->style = slant == FC_SLANT_ITALIC ? PANGO_STYLE_ITALIC : slant == FC_SLANT_OBLIQUE ? PANGO_STYLE_OBLIQUE
-                                                                                          : PANGO_STYLE_NORMAL;
+  face->style = slant == FC_SLANT_ITALIC    ? PANGO_STYLE_ITALIC
+                : slant == FC_SLANT_OBLIQUE ? PANGO_STYLE_OBLIQUE
+                                            : PANGO_STYLE_NORMAL;
   face->stretch = pangoStretch(width);
   return face;
 }
@@ -64,9 +65,9 @@ void addFace(std::shared_ptr<const FaceInfo> face) {
 
 std::shared_ptr<const FaceInfo> systemFace(FontWeight weight) {
   static const auto faces = [] {
-    static constexpr const char* names[] = {".SFUI-Ultralight", ".SFUI-Thin",     ".SFUI-Light",
-                                            ".SFUI-Regular",    ".SFUI-Medium",   ".SFUI-Semibold",
-                                            ".SFUI-Bold",       ".SFUI-Heavy",    ".SFUI-Black"};
+    static constexpr const char* names[] = {".SFUI-Ultralight", ".SFUI-Thin",   ".SFUI-Light",
+                                            ".SFUI-Regular",    ".SFUI-Medium", ".SFUI-Semibold",
+                                            ".SFUI-Bold",       ".SFUI-Heavy",  ".SFUI-Black"};
     static constexpr int weights[] = {200, 100, 300, 400, 500, 600, 700, 800, 900};
     std::vector<std::shared_ptr<const FaceInfo>> v;
     for (int i = 0; i < 9; ++i) {
@@ -149,8 +150,12 @@ std::optional<Font> Font::named(std::string_view name, Float size) {
   return Font(it->second, size);
 }
 
-Font Font::systemFont(Float size, FontWeight weight) { return Font(systemFace(weight), size); }
-Font Font::boldSystemFont(Float size) { return systemFont(size, FontWeight::bold); }
+Font Font::systemFont(Float size, FontWeight weight) {
+  return Font(systemFace(weight), size);
+}
+Font Font::boldSystemFont(Float size) {
+  return systemFont(size, FontWeight::bold);
+}
 
 Font Font::namedOrFallback(std::string_view name, Float size) {
   if (auto f = named(name, size)) {
@@ -159,20 +164,38 @@ Font Font::namedOrFallback(std::string_view name, Float size) {
   return fallback();
 }
 
-const std::string& Font::fontName() const { return face_->postscriptName; }
+const std::string& Font::fontName() const {
+  return face_->postscriptName;
+}
 const std::string& Font::familyName() const {
   static const std::string system = ".SF UI Text";
   return face_->system ? system : face_->family;
 }
-bool Font::isSystemFont() const { return face_->system; }
-Font Font::withSize(Float size) const { return Font(face_, size); }
+bool Font::isSystemFont() const {
+  return face_->system;
+}
+Font Font::withSize(Float size) const {
+  return Font(face_, size);
+}
 
-Float Font::ascender() const { return metricsFor(*face_).ascender * size_ / 1000; }
-Float Font::descender() const { return metricsFor(*face_).descender * size_ / 1000; }
-Float Font::leading() const { return metricsFor(*face_).leading * size_ / 1000; }
-Float Font::lineHeight() const { return ascender() - descender() + leading(); }
-Float Font::capHeight() const { return metricsFor(*face_).capHeight * size_ / 1000; }
-Float Font::xHeight() const { return metricsFor(*face_).xHeight * size_ / 1000; }
+Float Font::ascender() const {
+  return metricsFor(*face_).ascender * size_ / 1000;
+}
+Float Font::descender() const {
+  return metricsFor(*face_).descender * size_ / 1000;
+}
+Float Font::leading() const {
+  return metricsFor(*face_).leading * size_ / 1000;
+}
+Float Font::lineHeight() const {
+  return ascender() - descender() + leading();
+}
+Float Font::capHeight() const {
+  return metricsFor(*face_).capHeight * size_ / 1000;
+}
+Float Font::xHeight() const {
+  return metricsFor(*face_).xHeight * size_ / 1000;
+}
 
 bool Font::operator==(const Font& o) const {
   return face_->postscriptName == o.face_->postscriptName && size_ == o.size_;
@@ -222,10 +245,18 @@ bool FontRegistry::registerInstalledFace(std::string_view postscriptName) {
 }
 
 std::vector<std::string> FontRegistry::registerAppFaces() {
-  static constexpr const char* names[] = {
-      "Lato-Regular",   "Lato-Bold",          "Lato-Light",         "RobotoCondensed-Regular",
-      "RobotoCondensed-Bold", "RobotoCondensed-Light", "Muli-Light", "Muli-Regular",
-      "Muli-Bold",      "Muli-SemiBold",      "Muli-ExtraBold",     "Muli-Italic"};
+  static constexpr const char* names[] = {"Lato-Regular",
+                                          "Lato-Bold",
+                                          "Lato-Light",
+                                          "RobotoCondensed-Regular",
+                                          "RobotoCondensed-Bold",
+                                          "RobotoCondensed-Light",
+                                          "Muli-Light",
+                                          "Muli-Regular",
+                                          "Muli-Bold",
+                                          "Muli-SemiBold",
+                                          "Muli-ExtraBold",
+                                          "Muli-Italic"};
   std::vector<std::string> added;
   for (const char* n : names) {
     if (registerInstalledFace(n)) {

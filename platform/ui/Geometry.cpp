@@ -11,7 +11,9 @@ Rect Rect::null() {
   return Rect(inf, inf, 0, 0);
 }
 
-bool Rect::isNull() const { return std::isinf(origin.x) || std::isinf(origin.y); }
+bool Rect::isNull() const {
+  return std::isinf(origin.x) || std::isinf(origin.y);
+}
 
 Rect Rect::standardized() const {
   Rect r = *this;
@@ -26,16 +28,34 @@ Rect Rect::standardized() const {
   return r;
 }
 
-Float Rect::minX() const { return std::min(origin.x, origin.x + size.width); }
-Float Rect::maxX() const { return std::max(origin.x, origin.x + size.width); }
-Float Rect::midX() const { return origin.x + size.width / 2; }
-Float Rect::minY() const { return std::min(origin.y, origin.y + size.height); }
-Float Rect::maxY() const { return std::max(origin.y, origin.y + size.height); }
-Float Rect::midY() const { return origin.y + size.height / 2; }
-Float Rect::width() const { return std::abs(size.width); }
-Float Rect::height() const { return std::abs(size.height); }
+Float Rect::minX() const {
+  return std::min(origin.x, origin.x + size.width);
+}
+Float Rect::maxX() const {
+  return std::max(origin.x, origin.x + size.width);
+}
+Float Rect::midX() const {
+  return origin.x + size.width / 2;
+}
+Float Rect::minY() const {
+  return std::min(origin.y, origin.y + size.height);
+}
+Float Rect::maxY() const {
+  return std::max(origin.y, origin.y + size.height);
+}
+Float Rect::midY() const {
+  return origin.y + size.height / 2;
+}
+Float Rect::width() const {
+  return std::abs(size.width);
+}
+Float Rect::height() const {
+  return std::abs(size.height);
+}
 
-bool Rect::isEmpty() const { return isNull() || size.width == 0 || size.height == 0; }
+bool Rect::isEmpty() const {
+  return isNull() || size.width == 0 || size.height == 0;
+}
 
 Rect Rect::insetBy(Float dx, Float dy) const {
   if (isNull()) {
@@ -117,23 +137,31 @@ Rect Rect::integral() const {
   return Rect(x0, y0, x1 - x0, y1 - y0);
 }
 
-AffineTransform AffineTransform::makeTranslation(Float tx, Float ty) { return {1, 0, 0, 1, tx, ty}; }
-AffineTransform AffineTransform::makeScale(Float sx, Float sy) { return {sx, 0, 0, sy, 0, 0}; }
+AffineTransform AffineTransform::makeTranslation(Float tx, Float ty) {
+  return {1, 0, 0, 1, tx, ty};
+}
+AffineTransform AffineTransform::makeScale(Float sx, Float sy) {
+  return {sx, 0, 0, sy, 0, 0};
+}
 AffineTransform AffineTransform::makeRotation(Float angle) {
   const Float c = std::cos(angle), s = std::sin(angle);
   return {c, s, -s, c, 0, 0};
 }
 
 AffineTransform AffineTransform::concatenating(const AffineTransform& t) const {
-  return {a * t.a + b * t.c,           a * t.b + b * t.d,           c * t.a + d * t.c,
-          c * t.b + d * t.d,           tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
+  return {a * t.a + b * t.c, a * t.b + b * t.d,          c * t.a + d * t.c,
+          c * t.b + d * t.d, tx * t.a + ty * t.c + t.tx, tx * t.b + ty * t.d + t.ty};
 }
 
 AffineTransform AffineTransform::translatedBy(Float x, Float y) const {
   return makeTranslation(x, y).concatenating(*this);
 }
-AffineTransform AffineTransform::scaledBy(Float sx, Float sy) const { return makeScale(sx, sy).concatenating(*this); }
-AffineTransform AffineTransform::rotatedBy(Float angle) const { return makeRotation(angle).concatenating(*this); }
+AffineTransform AffineTransform::scaledBy(Float sx, Float sy) const {
+  return makeScale(sx, sy).concatenating(*this);
+}
+AffineTransform AffineTransform::rotatedBy(Float angle) const {
+  return makeRotation(angle).concatenating(*this);
+}
 
 AffineTransform AffineTransform::inverted() const {
   const Float det = a * d - b * c;
@@ -144,10 +172,16 @@ AffineTransform AffineTransform::inverted() const {
   return {ia, ib, ic, id, -(tx * ia + ty * ic), -(tx * ib + ty * id)};
 }
 
-bool AffineTransform::isIdentity() const { return *this == identity(); }
+bool AffineTransform::isIdentity() const {
+  return *this == identity();
+}
 
-Point AffineTransform::apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-Size AffineTransform::apply(Size s) const { return {a * s.width + c * s.height, b * s.width + d * s.height}; }
+Point AffineTransform::apply(Point p) const {
+  return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+}
+Size AffineTransform::apply(Size s) const {
+  return {a * s.width + c * s.height, b * s.width + d * s.height};
+}
 
 Rect AffineTransform::apply(const Rect& r) const {
   if (r.isNull()) {
@@ -214,13 +248,17 @@ Transform3D Transform3D::scaledBy(Float sx, Float sy, Float sz) const {
   return makeScale(sx, sy, sz).concatenating(*this);
 }
 
-bool Transform3D::isIdentity() const { return *this == identity(); }
+bool Transform3D::isIdentity() const {
+  return *this == identity();
+}
 
 bool Transform3D::isAffine() const {
   return m13 == 0 && m14 == 0 && m23 == 0 && m24 == 0 && m31 == 0 && m32 == 0 && m33 == 1 && m34 == 0 && m43 == 0 &&
          m44 == 1;
 }
 
-AffineTransform Transform3D::affine() const { return {m11, m12, m21, m22, m41, m42}; }
+AffineTransform Transform3D::affine() const {
+  return {m11, m12, m21, m22, m41, m42};
+}
 
 } // namespace ui

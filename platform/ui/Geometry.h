@@ -86,7 +86,9 @@ constexpr RectCorner operator|(RectCorner a, RectCorner b) {
 constexpr RectCorner operator&(RectCorner a, RectCorner b) {
   return static_cast<RectCorner>(static_cast<std::uint8_t>(a) & static_cast<std::uint8_t>(b));
 }
-constexpr bool contains(RectCorner set, RectCorner c) { return (set & c) == c && c != RectCorner::none; }
+constexpr bool contains(RectCorner set, RectCorner c) {
+  return (set & c) == c && c != RectCorner::none;
+}
 
 /// x' = a·x + c·y + tx, y' = b·x + d·y + ty.
 struct AffineTransform {

@@ -2,17 +2,24 @@
 
 namespace ui {
 
-bool isAccessibilityCategory(ContentSizeCategory c) { return c >= ContentSizeCategory::accessibilityMedium; }
+bool isAccessibilityCategory(ContentSizeCategory c) {
+  return c >= ContentSizeCategory::accessibilityMedium;
+}
 
 std::string_view rawValue(ContentSizeCategory c) {
-  static constexpr std::array<std::string_view, 13> names = {
-      "_UICTContentSizeCategoryUnspecified", "UICTContentSizeCategoryXS",
-      "UICTContentSizeCategoryS",            "UICTContentSizeCategoryM",
-      "UICTContentSizeCategoryL",            "UICTContentSizeCategoryXL",
-      "UICTContentSizeCategoryXXL",          "UICTContentSizeCategoryXXXL",
-      "UICTContentSizeCategoryAccessibilityM", "UICTContentSizeCategoryAccessibilityL",
-      "UICTContentSizeCategoryAccessibilityXL", "UICTContentSizeCategoryAccessibilityXXL",
-      "UICTContentSizeCategoryAccessibilityXXXL"};
+  static constexpr std::array<std::string_view, 13> names = {"_UICTContentSizeCategoryUnspecified",
+                                                             "UICTContentSizeCategoryXS",
+                                                             "UICTContentSizeCategoryS",
+                                                             "UICTContentSizeCategoryM",
+                                                             "UICTContentSizeCategoryL",
+                                                             "UICTContentSizeCategoryXL",
+                                                             "UICTContentSizeCategoryXXL",
+                                                             "UICTContentSizeCategoryXXXL",
+                                                             "UICTContentSizeCategoryAccessibilityM",
+                                                             "UICTContentSizeCategoryAccessibilityL",
+                                                             "UICTContentSizeCategoryAccessibilityXL",
+                                                             "UICTContentSizeCategoryAccessibilityXXL",
+                                                             "UICTContentSizeCategoryAccessibilityXXXL"};
   return names[static_cast<std::size_t>(c)];
 }
 
@@ -44,12 +51,18 @@ TraitCollection& currentStorage() {
 }
 } // namespace
 
-const TraitCollection& TraitCollection::current() { return currentStorage(); }
-void TraitCollection::setCurrent(const TraitCollection& traits) { currentStorage() = traits; }
+const TraitCollection& TraitCollection::current() {
+  return currentStorage();
+}
+void TraitCollection::setCurrent(const TraitCollection& traits) {
+  currentStorage() = traits;
+}
 
 ScopedTraitCollection::ScopedTraitCollection(const TraitCollection& traits) : saved_(TraitCollection::current()) {
   TraitCollection::setCurrent(traits);
 }
-ScopedTraitCollection::~ScopedTraitCollection() { TraitCollection::setCurrent(saved_); }
+ScopedTraitCollection::~ScopedTraitCollection() {
+  TraitCollection::setCurrent(saved_);
+}
 
 } // namespace ui

@@ -40,10 +40,16 @@ PangoFontDescription* newDescription(const FaceInfo& face, Float size) {
 
 namespace {
 
-int units(Float v) { return static_cast<int>(std::lround(v * PANGO_SCALE)); }
-Float points(int v) { return static_cast<Float>(v) / PANGO_SCALE; }
+int units(Float v) {
+  return static_cast<int>(std::lround(v * PANGO_SCALE));
+}
+Float points(int v) {
+  return static_cast<Float>(v) / PANGO_SCALE;
+}
 
-guint16 channel(Float v) { return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535)); }
+guint16 channel(Float v) {
+  return static_cast<guint16>(std::lround(std::clamp(v, 0.0, 1.0) * 65535));
+}
 
 PangoUnderline underline(UnderlineStyle s) {
   switch (s) {
@@ -95,12 +101,18 @@ LaidOutText layoutText(const AttributedString& text, Float width, int numberOfLi
     }
     if (a.foregroundColor) {
       const Color c = a.foregroundColor->cgColor();
-      insert(list, pango_attr_foreground_new(channel(c.redComponent()), channel(c.greenComponent()), channel(c.blueComponent())), b0, b1);
+      insert(
+          list,
+          pango_attr_foreground_new(channel(c.redComponent()), channel(c.greenComponent()), channel(c.blueComponent())),
+          b0, b1);
       insert(list, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(c.alphaComponent()))), b0, b1);
     }
     if (a.backgroundColor) {
       const Color c = a.backgroundColor->cgColor();
-      insert(list, pango_attr_background_new(channel(c.redComponent()), channel(c.greenComponent()), channel(c.blueComponent())), b0, b1);
+      insert(
+          list,
+          pango_attr_background_new(channel(c.redComponent()), channel(c.greenComponent()), channel(c.blueComponent())),
+          b0, b1);
       insert(list, pango_attr_background_alpha_new(std::max<guint16>(1, channel(c.alphaComponent()))), b0, b1);
     }
     if (a.kern && *a.kern != 0) {
@@ -110,7 +122,10 @@ LaidOutText layoutText(const AttributedString& text, Float width, int numberOfLi
       insert(list, pango_attr_underline_new(underline(*a.underlineStyle)), b0, b1);
       if (a.underlineColor) {
         const Color c = a.underlineColor->cgColor();
-        insert(list, pango_attr_underline_color_new(channel(c.redComponent()), channel(c.greenComponent()), channel(c.blueComponent())), b0, b1);
+        insert(list,
+               pango_attr_underline_color_new(channel(c.redComponent()), channel(c.greenComponent()),
+                                              channel(c.blueComponent())),
+               b0, b1);
       }
     }
     if (a.strikethroughStyle && *a.strikethroughStyle != UnderlineStyle::none) {

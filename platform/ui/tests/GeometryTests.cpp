@@ -87,8 +87,8 @@ TEST(Transform3D, ScaleAndAffinePart) {
 }
 
 TEST(BezierPath, RoundedRectOnlyRoundsTheGivenCorners) {
-  const BezierPath p = BezierPath::roundedRect(Rect(0, 0, 100, 40), RectCorner::topLeft | RectCorner::topRight,
-                                               {10, 10});
+  const BezierPath p =
+      BezierPath::roundedRect(Rect(0, 0, 100, 40), RectCorner::topLeft | RectCorner::topRight, {10, 10});
   expectRect(p.bounds(), 0, 0, 100, 40);
   int curves = 0;
   for (const auto& e : p.elements()) {
