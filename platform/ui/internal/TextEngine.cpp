@@ -147,7 +147,27 @@ LaidOutText layoutText(const AttributedString& text, Float width, int numberOfLi
   }
   out.originX = para.headIndent;
   pango_layout_set_indent(layout, units(para.firstLineHeadIndent - para.headIndent));
-  pango_layout_set_spacing(layout, units(para.lineSpacing));
+  // Lines are as tall as the font says, leading included, as the platform lays them out; the paragraph's line
+  // spacing comes on top (Pango ignores plain spacing once a line-spacing factor is set, so fold it in).
+  Float leading = 0;
+  Float baseHeight = 0;
+  auto fontLeading = [&](const Font& f) {
+    PangoFontDescription* d = newDescription(f.face(), f.pointSize());
+    PangoFontMetrics* fm = pango_context_get_metrics(context, d, nullptr);
+    const int height = pango_font_metrics_get_height(fm);
+    const int lead = height - pango_font_metrics_get_ascent(fm) - pango_font_metrics_get_descent(fm);
+    pango_font_metrics_unref(fm);
+    pango_font_description_free(d);
+    return std::make_pair(points(height), std::max<Float>(0, points(lead)));
+  };
+  std::tie(baseHeight, leading) = fontLeading(baseFont);
+  for (const AttributedString::Run& run : text.runs()) {
+    if (run.attributes.font) {
+      leading = std::max(leading, fontLeading(*run.attributes.font).second);
+    }
+  }
+  const Float factor = baseHeight > 0 ? (baseHeight + para.lineSpacing) / baseHeight : 1;
+  pango_layout_set_line_spacing(layout, static_cast<float>(factor));
 
   const LineBreakMode mode = lineBreakMode.value_or(para.lineBreakMode);
   pango_layout_set_wrap(layout, mode == LineBreakMode::byCharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
@@ -208,6 +228,8 @@ LaidOutText layoutText(const AttributedString& text, Float width, int numberOfLi
     out.measurement.lineCount = 0;
     return out;
   }
+  // The last line keeps the leading below it, as every other line does.
+  bottom += leading;
   out.measurement.lineCount = kept;
   out.measurement.size = {maxRight + para.headIndent, bottom};
   return out;

@@ -143,7 +143,7 @@ TEST_F(TextTest, WiderTextMeasuresWiderAndLineHeightFollowsTheFont) {
   const Size sa = a.size(), sb = b.size();
   EXPECT_GT(sa.width, 40);
   EXPECT_GT(sb.width, sa.width * 2);
-  EXPECT_NEAR(sa.height, lato(14).ascender() - lato(14).descender(), 1.5);
+  EXPECT_NEAR(sa.height, lato(14).lineHeight(), 1e-3); // leading included, as the platform lays out lines
   EXPECT_GT(AttributedString("Holdings", {.font = lato(28)}).size().width, sa.width * 1.9);
 }
 
@@ -178,7 +178,7 @@ TEST_F(TextTest, ParagraphStyleKernAndRunsAffectLayout) {
   ASSERT_EQ(mixed.runs().size(), 2u);
   EXPECT_EQ(mixed.attributes(7).font->pointSize(), 30);
   EXPECT_EQ(mixed.attributes(7).underlineStyle, UnderlineStyle::single);
-  EXPECT_NEAR(mixed.size().height, 30, 0.5); // the tallest run sets the line
+  EXPECT_NEAR(mixed.size().height, lato(30).lineHeight(), 0.5); // the tallest run sets the line
 }
 
 TEST_F(TextTest, RangesCountUtf16Units) {
