@@ -157,10 +157,9 @@ int ImageRegistry::registerDirectory(std::string_view module, const std::filesys
     }
     std::string stem = entry.path().stem().string();
     Float scale = 1;
-    for (int s : {2, 3}) {
-      const std::string suffix = "@" + std::to_string(s) + "x";
-      if (stem.size() > suffix.size() && stem.ends_with(suffix)) {
-        stem.resize(stem.size() - suffix.size());
+    for (const auto& [suffix, s] : {std::pair<std::string_view, Float>{"@2x", 2}, {"@3x", 3}}) {
+      if (stem.size() > suffix.size() && std::string_view(stem).ends_with(suffix)) {
+        stem.erase(stem.size() - suffix.size());
         scale = s;
       }
     }

@@ -3,6 +3,7 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -27,7 +28,9 @@ std::vector<std::string> takeLayoutDiagnostics() {
 ConstraintPtr LayoutConstraint::make(const std::shared_ptr<LayoutItem>& firstItem, LayoutAttribute firstAttribute,
                                      LayoutRelation relation, const std::shared_ptr<LayoutItem>& secondItem,
                                      LayoutAttribute secondAttribute, Float multiplier, Float constant) {
+  static std::atomic<std::uint64_t> serials{0};
   auto c = std::make_shared<LayoutConstraint>();
+  c->serial_ = ++serials;
   c->firstItem_ = firstItem;
   c->firstRaw_ = firstItem.get();
   c->secondItem_ = secondItem;

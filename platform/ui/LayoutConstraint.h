@@ -3,6 +3,7 @@
 
 #include "platform/ui/Geometry.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -112,6 +113,7 @@ private:
   std::string identifier_;
   View* holder_ = nullptr;
   bool broken_ = false;
+  std::uint64_t serial_ = 0; // tells a new constraint from a freed one at the same address
 };
 
 using ConstraintPtr = std::shared_ptr<LayoutConstraint>;

@@ -6,9 +6,17 @@ namespace ui {
 
 StackView::StackView() = default;
 
-StackView::StackView(std::vector<std::shared_ptr<View>> views) {
-  for (auto& v : views) {
-    arranged_.push_back(v);
+StackView::StackView(std::vector<std::shared_ptr<View>> views) : pending_(std::move(views)) {}
+
+void StackView::didMoveToSuperview() {
+  View::didMoveToSuperview();
+  adoptPending();
+}
+
+void StackView::adoptPending() {
+  // Subviews need a shared owner, which a constructor does not have yet.
+  for (auto& v : std::exchange(pending_, {})) {
+    addArrangedSubview(v);
   }
 }
 
@@ -20,6 +28,7 @@ void StackView::insertArrangedSubview(const std::shared_ptr<View>& view, std::si
   if (!view) {
     return;
   }
+  adoptPending();
   std::erase(arranged_, view);
   index = std::min(index, arranged_.size());
   arranged_.insert(arranged_.begin() + static_cast<std::ptrdiff_t>(index), view);

@@ -17,9 +17,12 @@ public:
   static constexpr Float useDefaultSpacing = -1e30;
 
   StackView();
+  /// The views are arranged once the stack has an owner (first use or when it is added to a superview).
   explicit StackView(std::vector<std::shared_ptr<View>> arrangedSubviews);
 
-  const std::vector<std::shared_ptr<View>>& arrangedSubviews() const { return arranged_; }
+  const std::vector<std::shared_ptr<View>>& arrangedSubviews() const {
+    return arranged_.empty() ? pending_ : arranged_;
+  }
   void addArrangedSubview(const std::shared_ptr<View>& view);
   void insertArrangedSubview(const std::shared_ptr<View>& view, std::size_t index);
   /// Stops arranging the view; it stays a subview.
@@ -41,9 +44,12 @@ public:
   void updateConstraints() override;
   void subviewVisibilityDidChange(View* subview) override;
   void willRemoveSubview(View* subview) override;
+  void didMoveToSuperview() override;
 
 private:
   void rebuild() { setNeedsUpdateConstraints(); }
+  void adoptPending();
+  std::vector<std::shared_ptr<View>> pending_;
   std::vector<std::shared_ptr<View>> arranged_;
   LayoutAxis axis_ = LayoutAxis::horizontal;
   Distribution distribution_ = Distribution::fill;

@@ -210,7 +210,8 @@ void View::setBounds(const Rect& bounds) {
   if (old.size != bounds.size) {
     setNeedsLayout();
   }
-  if (translatesAutoresizing_ || !superviewRaw_) {
+  // A root's size reaches the engine as a suggested value, so only placed subviews need a sync.
+  if (translatesAutoresizing_ && superviewRaw_) {
     setNeedsEngineSync();
   }
 }

@@ -201,7 +201,7 @@ void LayoutEngine::sync() {
   // Drop what is gone before adding anything, so a replacement never meets the constraint it replaces.
   for (View* view : views_) {
     for (const auto& c : view->constraints_) {
-      if (auto it = user_.find(c.get()); it != user_.end()) {
+      if (auto it = user_.find(c.get()); it != user_.end() && it->second.serial == c->serial_) {
         it->second.seen = pass_;
       }
     }
@@ -323,8 +323,9 @@ void LayoutEngine::sync() {
       }
       Expression rhs = second ? attribute(second, c->secondAttribute_) * c->multiplier_ : Expression(0.0);
       rhs.constant += c->constant_;
-      ensure(user_[c.get()], attribute(first, c->firstAttribute_) - rhs, toRelation(c->relation_), c->priority_,
-             c.get());
+      Managed& m = user_[c.get()];
+      m.serial = c->serial_;
+      ensure(m, attribute(first, c->firstAttribute_) - rhs, toRelation(c->relation_), c->priority_, c.get());
     }
   }
 }

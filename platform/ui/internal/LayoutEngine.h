@@ -38,6 +38,7 @@ private:
     cassowary::Relation relation = cassowary::Relation::equal;
     double priority = 0;
     std::uint64_t seen = 0;
+    std::uint64_t serial = 0;
   };
   static constexpr int kSlots = 8;
 

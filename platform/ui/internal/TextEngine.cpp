@@ -1,6 +1,7 @@
 #include "platform/ui/internal/TextEngine.h"
 
 #include <cmath>
+#include <map>
 #include <pango/pangofc-fontmap.h>
 
 namespace ui::internal {
@@ -151,14 +152,19 @@ LaidOutText layoutText(const AttributedString& text, Float width, int numberOfLi
   // spacing comes on top (Pango ignores plain spacing once a line-spacing factor is set, so fold it in).
   Float leading = 0;
   Float baseHeight = 0;
+  static std::map<std::pair<std::string, Float>, std::pair<Float, Float>> cache; // guarded by textMutex
   auto fontLeading = [&](const Font& f) {
+    const auto key = std::make_pair(f.fontName(), f.pointSize());
+    if (const auto hit = cache.find(key); hit != cache.end()) {
+      return hit->second;
+    }
     PangoFontDescription* d = newDescription(f.face(), f.pointSize());
     PangoFontMetrics* fm = pango_context_get_metrics(context, d, nullptr);
     const int height = pango_font_metrics_get_height(fm);
     const int lead = height - pango_font_metrics_get_ascent(fm) - pango_font_metrics_get_descent(fm);
     pango_font_metrics_unref(fm);
     pango_font_description_free(d);
-    return std::make_pair(points(height), std::max<Float>(0, points(lead)));
+    return cache[key] = std::make_pair(points(height), std::max<Float>(0, points(lead)));
   };
   std::tie(baseHeight, leading) = fontLeading(baseFont);
   for (const AttributedString::Run& run : text.runs()) {
