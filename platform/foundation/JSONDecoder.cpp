@@ -67,7 +67,7 @@ std::string_view trimmedToken(std::string_view text) {
                                    const char* expected) {
   if (code == simdjson::INCORRECT_TYPE) {
     od::json_type t;
-    if (v.type().get(t) == simdjson::SUCCESS) {
+    if (v.type().get(t) == simdjson::SUCCESS && std::string_view(typeName(t)) != expected) {
       std::string found = typeName(t);
       if (t == od::json_type::number) {
         found += " " + std::string(trimmedToken(v.raw_json_token()).substr(0, 40));
@@ -374,8 +374,8 @@ JSONValue SingleValueDecodingContainer::decodeJSONValue() {
     return JSONValue(decodeString());
   case od::json_type::number: {
     od::number n;
-    if (auto code = v.get_number().get(n)) {
-      throwReadFailure(v, &path_, code, "number");
+    if (v.get_number().get(n) != simdjson::SUCCESS) {
+      return JSONValue(decodeDouble()); // integers beyond 64 bits
     }
     if (n.is_int64()) {
       return JSONValue(n.get_int64());
