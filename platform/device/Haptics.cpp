@@ -62,7 +62,9 @@ HapticEvent ImpactFeedbackGenerator::event(HapticEvent::Call call) const {
   return e;
 }
 
-void ImpactFeedbackGenerator::impactOccurred() { HapticsRecorder::shared().record(event(HapticEvent::Call::impactOccurred)); }
+void ImpactFeedbackGenerator::impactOccurred() {
+  HapticsRecorder::shared().record(event(HapticEvent::Call::impactOccurred));
+}
 
 void ImpactFeedbackGenerator::impactOccurred(double intensity) {
   HapticEvent e = event(HapticEvent::Call::impactOccurred);

@@ -20,8 +20,8 @@ struct HapticEvent {
   std::uint64_t generatorId = 0;
   HapticGeneratorKind kind = HapticGeneratorKind::impact;
   Call call = Call::prepare;
-  std::optional<ImpactFeedbackStyle> style;            // impact generators
-  std::optional<double> intensity;                     // impactOccurred(intensity)
+  std::optional<ImpactFeedbackStyle> style;             // impact generators
+  std::optional<double> intensity;                      // impactOccurred(intensity)
   std::optional<NotificationFeedbackType> feedbackType; // notificationOccurred
 
   bool operator==(const HapticEvent&) const = default;

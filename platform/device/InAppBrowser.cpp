@@ -5,7 +5,9 @@ namespace device {
 SafariViewController::SafariViewController(std::string url, SafariConfiguration configuration)
     : url_(std::move(url)), configuration_(configuration) {}
 
-void SafariViewController::didAppear() { InAppBrowser::shared().record({url_, configuration_, dismissButtonStyle_}); }
+void SafariViewController::didAppear() {
+  InAppBrowser::shared().record({url_, configuration_, dismissButtonStyle_});
+}
 
 InAppBrowser& InAppBrowser::shared() {
   static InAppBrowser instance;

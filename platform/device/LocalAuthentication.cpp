@@ -30,7 +30,9 @@ const char* describe(LAErrorCode code) {
 }
 
 // The platform replies on one of its own queues, never on the caller's stack.
-void replyOnBackgroundQueue(std::function<void()> work) { work(); }
+void replyOnBackgroundQueue(std::function<void()> work) {
+  work();
+}
 
 } // namespace
 
@@ -43,7 +45,9 @@ std::optional<LAErrorCode> laErrorCodeFromRawValue(int raw) {
   return std::nullopt;
 }
 
-LAError LAError::make(LAErrorCode code) { return {std::string(laErrorDomain), rawValue(code), describe(code)}; }
+LAError LAError::make(LAErrorCode code) {
+  return {std::string(laErrorDomain), rawValue(code), describe(code)};
+}
 
 std::optional<LAErrorCode> LAError::laCode() const {
   if (domain != laErrorDomain) {

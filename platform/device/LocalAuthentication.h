@@ -31,13 +31,15 @@ enum class LAErrorCode : int {
 };
 
 inline constexpr std::array allLAErrorCodes{
-    LAErrorCode::authenticationFailed, LAErrorCode::userCancel,          LAErrorCode::userFallback,
-    LAErrorCode::systemCancel,         LAErrorCode::passcodeNotSet,      LAErrorCode::biometryNotAvailable,
-    LAErrorCode::biometryNotEnrolled,  LAErrorCode::biometryLockout,     LAErrorCode::appCancel,
+    LAErrorCode::authenticationFailed, LAErrorCode::userCancel,      LAErrorCode::userFallback,
+    LAErrorCode::systemCancel,         LAErrorCode::passcodeNotSet,  LAErrorCode::biometryNotAvailable,
+    LAErrorCode::biometryNotEnrolled,  LAErrorCode::biometryLockout, LAErrorCode::appCancel,
     LAErrorCode::invalidContext,
 };
 
-constexpr int rawValue(LAErrorCode code) { return static_cast<int>(code); }
+constexpr int rawValue(LAErrorCode code) {
+  return static_cast<int>(code);
+}
 std::optional<LAErrorCode> laErrorCodeFromRawValue(int raw);
 
 /// The error domain of local-authentication errors.

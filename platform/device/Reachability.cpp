@@ -6,11 +6,15 @@ namespace device {
 namespace {
 
 // The platform posts reachability changes on the main queue.
-void postOnMainQueue(std::function<void()> work) { work(); }
+void postOnMainQueue(std::function<void()> work) {
+  work();
+}
 
 } // namespace
 
-bool isReachable(Connection connection) { return connection == Connection::wifi || connection == Connection::cellular; }
+bool isReachable(Connection connection) {
+  return connection == Connection::wifi || connection == Connection::cellular;
+}
 
 NetworkConditions& NetworkConditions::shared() {
   static NetworkConditions instance;
@@ -118,7 +122,9 @@ bool Reachability::isNotifierRunning() const {
   return running_;
 }
 
-Connection Reachability::connection() const { return NetworkConditions::shared().connection(); }
+Connection Reachability::connection() const {
+  return NetworkConditions::shared().connection();
+}
 
 Reachability::ObserverId Reachability::addObserver(Observer observer) {
   std::lock_guard lock(mutex_);

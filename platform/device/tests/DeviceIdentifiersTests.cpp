@@ -50,7 +50,8 @@ TEST_F(DeviceIdentifiersTest, IdentifiersAreUUIDsThatSurviveARestart) {
   ids.reset(); // as if the process started again: read back from the app home
   EXPECT_EQ(ids.identifierForVendor(), vendor);
   EXPECT_EQ(ids.advertisingIdentifier(), advertising);
-  EXPECT_EQ(fs::status(home_ / "device-identifiers").permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(home_ / "device-identifiers").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(DeviceIdentifiersTest, AnotherAppHomeHasOtherIdentifiers) {

@@ -31,11 +31,16 @@ protected:
 
 TEST(LAErrorCodeTable, RawValuesRunFromMinusOneToMinusTen) {
   const std::vector<std::pair<LAErrorCode, int>> table{
-      {LAErrorCode::authenticationFailed, -1}, {LAErrorCode::userCancel, -2},
-      {LAErrorCode::userFallback, -3},         {LAErrorCode::systemCancel, -4},
-      {LAErrorCode::passcodeNotSet, -5},       {LAErrorCode::biometryNotAvailable, -6},
-      {LAErrorCode::biometryNotEnrolled, -7},  {LAErrorCode::biometryLockout, -8},
-      {LAErrorCode::appCancel, -9},            {LAErrorCode::invalidContext, -10},
+      {LAErrorCode::authenticationFailed, -1},
+      {LAErrorCode::userCancel, -2},
+      {LAErrorCode::userFallback, -3},
+      {LAErrorCode::systemCancel, -4},
+      {LAErrorCode::passcodeNotSet, -5},
+      {LAErrorCode::biometryNotAvailable, -6},
+      {LAErrorCode::biometryNotEnrolled, -7},
+      {LAErrorCode::biometryLockout, -8},
+      {LAErrorCode::appCancel, -9},
+      {LAErrorCode::invalidContext, -10},
   };
   ASSERT_EQ(table.size(), allLAErrorCodes.size());
   for (const auto& [code, raw] : table) {
