@@ -15,9 +15,13 @@
 
 namespace foundation {
 
-Nanos toNanos(TimeInterval seconds) { return Nanos(std::llround(seconds * 1e9)); }
+Nanos toNanos(TimeInterval seconds) {
+  return Nanos(std::llround(seconds * 1e9));
+}
 
-TimeInterval toSeconds(Nanos nanos) { return static_cast<TimeInterval>(nanos.count()) / 1e9; }
+TimeInterval toSeconds(Nanos nanos) {
+  return static_cast<TimeInterval>(nanos.count()) / 1e9;
+}
 
 namespace {
 
@@ -25,7 +29,9 @@ namespace {
 // (a timer armed before a test swapped clocks cancels on whatever clock is current).
 std::atomic<Clock::TaskId> nextTaskId{1};
 
-Clock::TaskId newTaskId() { return nextTaskId.fetch_add(1, std::memory_order_relaxed); }
+Clock::TaskId newTaskId() {
+  return nextTaskId.fetch_add(1, std::memory_order_relaxed);
+}
 
 // Tasks ordered by deadline, then by id, which is scheduling order.
 using TaskKey = std::pair<Nanos, Clock::TaskId>;
@@ -151,9 +157,13 @@ SystemClock::SystemClock() : state_(std::make_shared<State>()) {
   registry.states.push_back(state_);
 }
 
-SystemClock::~SystemClock() { state_->shutdown(); }
+SystemClock::~SystemClock() {
+  state_->shutdown();
+}
 
-Nanos SystemClock::now() const { return wallNow(); }
+Nanos SystemClock::now() const {
+  return wallNow();
+}
 
 Clock::TaskId SystemClock::schedule(Nanos deadline, std::function<void()> fire) {
   const TaskId id = newTaskId();
@@ -187,7 +197,9 @@ struct VirtualClock::State {
   TaskTable tasks;
 };
 
-VirtualClock::VirtualClock(Nanos start) : state_(std::make_unique<State>()) { state_->now = start; }
+VirtualClock::VirtualClock(Nanos start) : state_(std::make_unique<State>()) {
+  state_->now = start;
+}
 
 VirtualClock::~VirtualClock() = default;
 
@@ -209,7 +221,9 @@ void VirtualClock::cancel(TaskId id) {
   removed = state_->tasks.remove(id);
 }
 
-void VirtualClock::advance(Nanos by) { advanceTo(now() + by); }
+void VirtualClock::advance(Nanos by) {
+  advanceTo(now() + by);
+}
 
 void VirtualClock::advanceTo(Nanos time) {
   for (;;) {
@@ -312,6 +326,8 @@ ScopedVirtualClock::ScopedVirtualClock(Nanos start) : clock_(std::make_shared<Vi
   Clock::install(clock_);
 }
 
-ScopedVirtualClock::~ScopedVirtualClock() { Clock::install(nullptr); }
+ScopedVirtualClock::~ScopedVirtualClock() {
+  Clock::install(nullptr);
+}
 
 } // namespace foundation

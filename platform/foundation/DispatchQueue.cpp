@@ -213,7 +213,8 @@ DispatchQueue::~DispatchQueue() {
 
 const std::shared_ptr<DispatchQueue>& DispatchQueue::main() {
   static auto* queue = [] {
-    auto* made = new std::shared_ptr<DispatchQueue>(new DispatchQueue("main", Attributes::serial, QoS::userInteractive));
+    auto* made =
+        new std::shared_ptr<DispatchQueue>(new DispatchQueue("main", Attributes::serial, QoS::userInteractive));
     (*made)->state_->isMain = true;
     return made;
   }(); // never destroyed
@@ -249,7 +250,9 @@ void submit(const std::shared_ptr<Pool>& pool, std::function<void()> block, bool
 
 } // namespace
 
-void DispatchQueue::async(std::function<void()> block) { submit(state_->pool, std::move(block), false); }
+void DispatchQueue::async(std::function<void()> block) {
+  submit(state_->pool, std::move(block), false);
+}
 
 void DispatchQueue::async(const std::shared_ptr<DispatchWorkItem>& item) {
   async([item] { item->perform(); });
@@ -316,12 +319,13 @@ void DispatchQueue::syncBarrier(const std::function<void()>& block) {
     return;
   }
   const bool barrier = attributes_ == Attributes::concurrent;
-  runAndWait(block, [this, barrier](std::function<void()> wrapped) {
-    submit(state_->pool, std::move(wrapped), barrier);
-  });
+  runAndWait(block,
+             [this, barrier](std::function<void()> wrapped) { submit(state_->pool, std::move(wrapped), barrier); });
 }
 
-bool DispatchQueue::isMain() const { return state_->isMain; }
+bool DispatchQueue::isMain() const {
+  return state_->isMain;
+}
 
 bool DispatchQueue::isCurrent() const {
   if (state_->isMain) {

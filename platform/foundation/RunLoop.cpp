@@ -13,7 +13,9 @@ namespace {
 const std::thread::id mainThreadId = std::this_thread::get_id();
 } // namespace
 
-bool isMainThread() { return std::this_thread::get_id() == mainThreadId; }
+bool isMainThread() {
+  return std::this_thread::get_id() == mainThreadId;
+}
 
 struct RunLoop::State {
   mutable std::mutex mutex;

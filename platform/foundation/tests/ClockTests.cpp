@@ -90,8 +90,8 @@ TEST_F(VirtualClockTest, DrainsMainRunLoopAfterEachTaskAndOnceAtTheEnd) {
   EXPECT_EQ(fired, (std::vector<Fired>{{"queued before", 500ms}}));
 
   clock.advance(1s);
-  EXPECT_EQ(fired, (std::vector<Fired>{
-                       {"queued before", 500ms}, {"first", 1s}, {"posted by first", 1s}, {"second", 1s}}));
+  EXPECT_EQ(fired,
+            (std::vector<Fired>{{"queued before", 500ms}, {"first", 1s}, {"posted by first", 1s}, {"second", 1s}}));
 }
 
 TEST_F(VirtualClockTest, TaskScheduledByAFiredTaskFiresInTheSameAdvanceWhenDue) {
