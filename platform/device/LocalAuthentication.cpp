@@ -1,5 +1,7 @@
 #include "platform/device/LocalAuthentication.h"
 
+#include "platform/foundation/DispatchQueue.h"
+
 namespace device {
 namespace {
 
@@ -27,11 +29,6 @@ const char* describe(LAErrorCode code) {
     return "The authentication context is no longer valid.";
   }
   return "Authentication error.";
-}
-
-// The platform replies on one of its own queues, never on the caller's stack.
-void replyOnBackgroundQueue(std::function<void()> work) {
-  work();
 }
 
 } // namespace
@@ -143,11 +140,13 @@ void LAContext::evaluatePolicy(LAPolicy policy, std::string localizedReason, Rep
   if (outcome.success) {
     outcome = device.nextEvaluationOutcome({policy, std::move(localizedReason), localizedFallbackTitle_});
   }
-  replyOnBackgroundQueue([reply = std::move(reply), outcome = std::move(outcome)] {
-    if (reply) {
-      reply(outcome.success, outcome.error);
-    }
-  });
+  // The platform replies on one of its own queues, never on the caller's stack.
+  foundation::DispatchQueue::global(foundation::QoS::userInitiated)
+      ->async([reply = std::move(reply), outcome = std::move(outcome)] {
+        if (reply) {
+          reply(outcome.success, outcome.error);
+        }
+      });
 }
 
 } // namespace device

@@ -1,16 +1,10 @@
 #include "platform/device/Reachability.h"
 
+#include "platform/foundation/DispatchQueue.h"
+
 #include <algorithm>
 
 namespace device {
-namespace {
-
-// The platform posts reachability changes on the main queue.
-void postOnMainQueue(std::function<void()> work) {
-  work();
-}
-
-} // namespace
 
 bool isReachable(Connection connection) {
   return connection == Connection::wifi || connection == Connection::cellular;
@@ -145,7 +139,8 @@ void Reachability::networkChanged(Connection connection) {
     }
     lastReported_ = connection;
   }
-  postOnMainQueue([weak = weak_from_this()] {
+  // As on the phone, changes are posted on the main queue, never on the thread that changed the network.
+  foundation::DispatchQueue::main()->async([weak = weak_from_this()] {
     if (auto self = weak.lock()) {
       self->deliverChange();
     }

@@ -154,16 +154,16 @@ TEST_F(ZASignalTest, TheIntervalSendsWhatIsCapturedInBatchesOfTheUploadSize) {
   for (int i = 0; i < 5; ++i) {
     manager().push(log("s" + std::to_string(i)));
   }
-  EXPECT_EQ(dispatcher->batches.size(), 2u); // two full batches at once
-  manager().push(log("s5"));
-  manager().push(log("s6")); // a third full batch
-  manager().push(log("s7"));
+  EXPECT_EQ(dispatcher->batches.size(), 2u); // two full batches at once, s4 waits
+  manager().push(log("s5"));                 // completes a third
+  manager().push(log("s6"));
   ASSERT_EQ(dispatcher->batches.size(), 3u);
+  EXPECT_EQ(screens(dispatcher->bodies()[2]), (std::vector<std::string>{"s4", "s5"}));
   clock->advance(9.9);
   EXPECT_EQ(dispatcher->batches.size(), 3u);
   clock->advance(0.1);
   ASSERT_EQ(dispatcher->batches.size(), 4u);
-  EXPECT_EQ(screens(dispatcher->bodies()[3]), (std::vector<std::string>{"s4", "s7"}));
+  EXPECT_EQ(screens(dispatcher->bodies()[3]), std::vector<std::string>{"s6"});
   clock->advance(10.0); // nothing captured: nothing sent
   EXPECT_EQ(dispatcher->batches.size(), 4u);
 }

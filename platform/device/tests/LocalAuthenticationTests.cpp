@@ -1,6 +1,11 @@
 #include "platform/device/LocalAuthentication.h"
 
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/RunLoop.h"
+
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -15,17 +20,26 @@ protected:
     bool arrived = false;
     bool success = false;
     std::optional<LAError> error;
+    std::thread::id thread;
   };
 
-  // Evaluates and waits for the reply, which comes on a background queue.
+  // Evaluates and waits for the reply, which comes on a background queue; like the app, the reply is moved to
+  // the main queue.
   Reply evaluate(LAContext& context, LAPolicy policy = LAPolicy::deviceOwnerAuthenticationWithBiometrics) {
-    Reply reply;
-    context.evaluatePolicy(policy, "Validate Passcode", [&reply](bool success, std::optional<LAError> error) {
-      reply.success = success;
-      reply.error = std::move(error);
-      reply.arrived = true;
+    auto reply = std::make_shared<Reply>();
+    context.evaluatePolicy(policy, "Validate Passcode", [reply](bool success, std::optional<LAError> error) {
+      const auto thread = std::this_thread::get_id();
+      foundation::DispatchQueue::main()->async([reply, success, error, thread] {
+        reply->success = success;
+        reply->error = error;
+        reply->thread = thread;
+        reply->arrived = true;
+      });
     });
-    return reply;
+    EXPECT_FALSE(reply->arrived);
+    EXPECT_TRUE(foundation::RunLoop::main().runUntil([reply] { return reply->arrived; }));
+    EXPECT_NE(reply->thread, std::this_thread::get_id());
+    return *reply;
   }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/device/Reachability.h"
 
+#include "platform/foundation/RunLoop.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -7,7 +9,9 @@ namespace {
 using namespace device;
 
 // Changes are delivered on the main queue: run what is queued there.
-void runMainQueue() {}
+void runMainQueue() {
+  foundation::RunLoop::main().drain();
+}
 
 class ReachabilityTest : public testing::Test {
 protected:
@@ -44,6 +48,17 @@ TEST_F(ReachabilityTest, ReportsEachChangeOnceAndRepeatsNotAtAll) {
     EXPECT_EQ(seen, steps[i].expected) << "step " << i;
     EXPECT_EQ(monitor->connection(), steps[i].set);
   }
+}
+
+TEST_F(ReachabilityTest, ChangesArriveOnTheMainQueueAndReadTheConnectionThen) {
+  std::vector<Connection> seen;
+  auto monitor = startedMonitor(seen);
+  NetworkConditions::shared().setConnection(Connection::cellular);
+  EXPECT_TRUE(seen.empty()); // not on the changing call's stack
+  NetworkConditions::shared().setConnection(Connection::unavailable);
+  runMainQueue();
+  // Two changes, two notifications; each reads the connection at delivery, as observers on the phone do.
+  EXPECT_EQ(seen, (std::vector{Connection::unavailable, Connection::unavailable}));
 }
 
 TEST_F(ReachabilityTest, OnlyRunningNotifiersReport) {
