@@ -121,7 +121,8 @@ public:
 
   /// Where batches go. Without one, logs stay captured.
   void setDispatcher(std::shared_ptr<SignalDispatcher> dispatcher);
-  /// Where log lines go when the session has logging enabled (standard error unless set).
+  /// Where log lines go when the session has logging enabled (standard error unless set). The sink is called with
+  /// the manager's lock held, so it must not call back into the manager.
   void setLogSink(std::function<void(std::string_view line)> sink);
 
   /// Ends the session and forgets everything (tests).
