@@ -47,7 +47,7 @@ public:
         spawn = true;
       }
     }
-    wake_.notify_all();
+    wake_.notify_one(); // a worker that takes a block wakes the next if more can run
     if (spawn) {
       std::thread([self = shared_from_this()] { self->work(); }).detach();
     }
@@ -103,6 +103,9 @@ private:
         pending_.pop_front();
         ++running_;
         barrierRunning_ = entry.barrier;
+        if (canTakeFront()) {
+          wake_.notify_one();
+        }
         lock.unlock();
         const Pool* outer = std::exchange(currentPool, this);
         entry.block();
@@ -111,10 +114,7 @@ private:
         lock.lock();
         --running_;
         barrierRunning_ = false;
-        if (!pending_.empty()) {
-          wake_.notify_all();
-        }
-        continue;
+        continue; // this worker takes the next block itself, a barrier included once nothing else runs
       }
       if (ownerGone_ && pending_.empty()) {
         break;
@@ -289,10 +289,9 @@ void runAndWait(const std::function<void()>& block, const std::function<void(std
     } catch (...) {
       wait.error = std::current_exception();
     }
-    {
-      std::lock_guard lock(wait.mutex);
-      wait.finished = true;
-    }
+    // Notified under the lock: the waiter's frame, which holds `wait`, may end as soon as it sees `finished`.
+    std::lock_guard lock(wait.mutex);
+    wait.finished = true;
     wait.done.notify_all();
   });
   std::unique_lock lock(wait.mutex);

@@ -308,3 +308,21 @@ TEST_F(DispatchQueueTest, QueueMayBeReleasedByItsOwnBlock) {
   });
   EXPECT_TRUE(finished.waitFor(1));
 }
+
+TEST(DispatchQueueExitTest, ProcessExitsCleanlyWithWorkStillQueuedAndRunning) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        auto serial = DispatchQueue::make("busy serial");
+        auto concurrent = DispatchQueue::make("busy concurrent", DispatchQueue::Attributes::concurrent);
+        auto counter = std::make_shared<std::atomic<int>>(0);
+        for (int i = 0; i < 2000; ++i) {
+          serial->async([counter] { counter->fetch_add(1); });
+          concurrent->async([counter] { counter->fetch_add(1); });
+        }
+        DispatchQueue::global()->asyncAfter(3600.0, [] { std::abort(); }); // still pending on the timer thread
+        DispatchQueue::main()->async([] { std::abort(); });                // never drained
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
