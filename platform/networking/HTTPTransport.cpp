@@ -1,0 +1,443 @@
+#include "platform/networking/HTTPTransport.h"
+
+#include <curl/curl.h>
+
+#include <arpa/inet.h>
+#include <pthread.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <deque>
+#include <mutex>
+#include <unordered_map>
+
+namespace networking {
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string_view trim(std::string_view text) {
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
+    text.remove_prefix(1);
+  }
+  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+bool isLoopback(std::string host) {
+  if (host.size() >= 2 && host.front() == '[' && host.back() == ']') {
+    host = host.substr(1, host.size() - 2);
+  }
+  if (equalsIgnoringCase(host, "localhost")) {
+    return true; // curl resolves it to loopback itself, never through DNS
+  }
+  in_addr v4{};
+  if (inet_pton(AF_INET, host.c_str(), &v4) == 1) {
+    return (ntohl(v4.s_addr) >> 24) == 127;
+  }
+  in6_addr v6{};
+  return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
+}
+
+TransportError::Code codeFor(CURLcode result) {
+  using Code = TransportError::Code;
+  switch (result) {
+  case CURLE_OPERATION_TIMEDOUT:
+    return Code::timedOut;
+  case CURLE_COULDNT_RESOLVE_HOST:
+    return Code::cannotFindHost;
+  case CURLE_COULDNT_CONNECT:
+    return Code::cannotConnect;
+  case CURLE_GOT_NOTHING:
+  case CURLE_RECV_ERROR:
+  case CURLE_SEND_ERROR:
+  case CURLE_PARTIAL_FILE:
+    return Code::connectionLost;
+  case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    return Code::pinningFailed;
+  case CURLE_PEER_FAILED_VERIFICATION:
+  case CURLE_SSL_CONNECT_ERROR:
+  case CURLE_SSL_CERTPROBLEM:
+  case CURLE_SSL_CIPHER:
+  case CURLE_SSL_CACERT_BADFILE:
+  case CURLE_SSL_ISSUER_ERROR:
+    return Code::secureConnectionFailed;
+  case CURLE_URL_MALFORMAT:
+  case CURLE_UNSUPPORTED_PROTOCOL:
+    return Code::badURL;
+  default:
+    return Code::other;
+  }
+}
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+struct URLParts {
+  std::string scheme;
+  std::string host;
+};
+
+std::optional<URLParts> parseURL(const std::string& url) {
+  CURLU* handle = curl_url();
+  URLParts parts;
+  bool ok = handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+  for (auto [part, out] : {std::pair{CURLUPART_SCHEME, &parts.scheme}, std::pair{CURLUPART_HOST, &parts.host}}) {
+    char* value = nullptr;
+    if (ok && curl_url_get(handle, part, &value, 0) == CURLUE_OK) {
+      *out = value;
+    } else {
+      ok = false;
+    }
+    curl_free(value);
+  }
+  curl_url_cleanup(handle);
+  if (!ok) {
+    return std::nullopt;
+  }
+  std::transform(parts.scheme.begin(), parts.scheme.end(), parts.scheme.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return parts;
+}
+
+} // namespace
+
+std::optional<std::string> headerValue(const HTTPHeaders& headers, std::string_view name) {
+  for (const auto& [key, value] : headers) {
+    if (equalsIgnoringCase(key, name)) {
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+namespace detail {
+
+struct TaskState {
+  std::uint64_t identifier = 0;
+  std::weak_ptr<TransportCore> core;
+  // Set by cancel(); read on the I/O thread just before the completion runs.
+  std::mutex mutex;
+  bool cancelled = false;
+  bool completing = false;
+};
+
+// One request on the I/O thread, from start to completion.
+struct Transfer {
+  std::shared_ptr<TaskState> state;
+  HTTPRequest request;
+  HTTPCompletion completion;
+  CURL* easy = nullptr;
+  curl_slist* headerList = nullptr;
+  curl_slist* connectTo = nullptr;
+  HTTPResponse response;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+
+  ~Transfer() {
+    if (easy) {
+      curl_easy_cleanup(easy);
+    }
+    curl_slist_free_all(headerList);
+    curl_slist_free_all(connectTo);
+  }
+
+  // Called once; true when the completion may report what happened, false when a cancel got there first.
+  bool beginCompletion() {
+    std::lock_guard lock(state->mutex);
+    state->completing = true;
+    return !state->cancelled;
+  }
+
+  void complete(HTTPResult result) {
+    if (!beginCompletion()) {
+      result = std::unexpected(TransportError{TransportError::Code::cancelled, "cancelled"});
+    }
+    auto done = std::move(completion);
+    completion = nullptr;
+    done(std::move(result));
+  }
+
+  static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
+    self->response.body.insert(self->response.body.end(), bytes, bytes + size * count);
+    return size * count;
+  }
+
+  static std::size_t onHeader(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* self = static_cast<Transfer*>(user);
+    const std::string_view line = trim(std::string_view(data, size * count));
+    if (line.starts_with("HTTP/")) {
+      // A new response begins (after 100 Continue, for one): only the final one's headers count.
+      self->response.headers.clear();
+    } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+      self->response.headers.emplace_back(std::string(trim(line.substr(0, colon))),
+                                          std::string(trim(line.substr(colon + 1))));
+    }
+    return size * count;
+  }
+};
+
+struct TransportCore : std::enable_shared_from_this<TransportCore> {
+  HTTPTransportConfiguration configuration;
+  std::string pins;
+  CURLM* multi = nullptr;
+
+  std::mutex mutex;
+  std::deque<std::unique_ptr<Transfer>> incoming;
+  bool stopping = false;
+
+  // I/O thread only.
+  std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
+
+  std::atomic<std::uint64_t> nextIdentifier{1};
+  std::thread thread;
+
+  explicit TransportCore(HTTPTransportConfiguration config) : configuration(std::move(config)) {
+    initCurlOnce();
+    for (const auto& pin : configuration.pinnedPublicKeys) {
+      pins += (pins.empty() ? "" : ";") + pin;
+    }
+    multi = curl_multi_init();
+  }
+
+  ~TransportCore() { curl_multi_cleanup(multi); }
+
+  void wake() { curl_multi_wakeup(multi); }
+
+  void run() {
+    pthread_setname_np(pthread_self(), "duduv-http");
+    for (;;) {
+      std::deque<std::unique_ptr<Transfer>> starting;
+      bool stop = false;
+      {
+        std::lock_guard lock(mutex);
+        starting.swap(incoming);
+        stop = stopping;
+      }
+      for (auto& transfer : starting) {
+        begin(std::move(transfer));
+      }
+      if (stop) {
+        break;
+      }
+      reapCancelled();
+      int running = 0;
+      curl_multi_perform(multi, &running);
+      reapFinished();
+      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    std::vector<std::unique_ptr<Transfer>> left;
+    for (auto& [easy, transfer] : active) {
+      curl_multi_remove_handle(multi, easy);
+      left.push_back(std::move(transfer));
+    }
+    active.clear();
+    for (auto& transfer : left) {
+      transfer->complete(std::unexpected(TransportError{TransportError::Code::cancelled, "transport shut down"}));
+    }
+  }
+
+  void fail(std::unique_ptr<Transfer> transfer, TransportError::Code code, std::string message) {
+    transfer->complete(std::unexpected(TransportError{code, std::move(message)}));
+  }
+
+  void begin(std::unique_ptr<Transfer> transfer) {
+    const HTTPRequest& request = transfer->request;
+    const auto parts = parseURL(request.url);
+    if (!parts || (parts->scheme != "http" && parts->scheme != "https")) {
+      fail(std::move(transfer), TransportError::Code::badURL, "not an http or https address");
+      return;
+    }
+    std::string target = parts->host;
+    for (const auto& [host, route] : configuration.hostMap) {
+      if (equalsIgnoringCase(host, parts->host)) {
+        target = route.address;
+        const bool ipv6 = route.address.find(':') != std::string::npos && route.address.front() != '[';
+        const std::string address = ipv6 ? "[" + route.address + "]" : route.address;
+        const std::string entry =
+            parts->host + "::" + address + ":" + (route.port ? std::to_string(*route.port) : std::string());
+        transfer->connectTo = curl_slist_append(transfer->connectTo, entry.c_str());
+        break;
+      }
+    }
+    if (parts->scheme == "http" && !isLoopback(target)) {
+      fail(std::move(transfer), TransportError::Code::insecureConnectionRefused,
+           "plain HTTP is allowed only to loopback addresses");
+      return;
+    }
+
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+      fail(std::move(transfer), TransportError::Code::other, "cannot create a transfer");
+      return;
+    }
+    transfer->easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
+    if (transfer->connectTo) {
+      curl_easy_setopt(easy, CURLOPT_CONNECT_TO, transfer->connectTo);
+    }
+    if (!pins.empty()) {
+      curl_easy_setopt(easy, CURLOPT_PINNEDPUBLICKEY, pins.c_str());
+    }
+
+    const std::string& method = request.method;
+    const bool sendsBody = !request.body.empty() || method == "POST" || method == "PUT" || method == "PATCH";
+    if (method == "HEAD") {
+      curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+    } else if (sendsBody) {
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+      static const char noBody[] = "";
+      const void* fields = request.body.empty() ? static_cast<const void*>(noBody) : request.body.data();
+      curl_easy_setopt(easy, CURLOPT_POSTFIELDS, fields);
+      if (method != "POST") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+      }
+    } else if (method != "GET") {
+      curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+    }
+
+    bool hasContentType = false;
+    for (const auto& [name, value] : request.headers) {
+      hasContentType = hasContentType || equalsIgnoringCase(name, "Content-Type");
+      const std::string line = value.empty() ? name + ";" : name + ": " + value;
+      transfer->headerList = curl_slist_append(transfer->headerList, line.c_str());
+    }
+    // curl would add a form content type to every body and "Expect: 100-continue" to large ones.
+    if (sendsBody && !hasContentType) {
+      transfer->headerList = curl_slist_append(transfer->headerList, "Content-Type:");
+    }
+    transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
+
+    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+      fail(std::move(transfer), TransportError::Code::other, "cannot start the transfer");
+      return;
+    }
+    active.emplace(easy, std::move(transfer));
+  }
+
+  void reapCancelled() {
+    std::vector<CURL*> cancelled;
+    for (auto& [easy, transfer] : active) {
+      std::lock_guard lock(transfer->state->mutex);
+      if (transfer->state->cancelled) {
+        cancelled.push_back(easy);
+      }
+    }
+    for (CURL* easy : cancelled) {
+      auto transfer = take(easy);
+      transfer->complete(std::unexpected(TransportError{TransportError::Code::cancelled, "cancelled"}));
+    }
+  }
+
+  void reapFinished() {
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
+      if (message->msg != CURLMSG_DONE) {
+        continue;
+      }
+      const CURLcode result = message->data.result;
+      auto transfer = take(message->easy_handle);
+      if (result == CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+        transfer->response.statusCode = static_cast<int>(status);
+        transfer->complete(std::move(transfer->response));
+      } else {
+        std::string text = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
+        transfer->complete(std::unexpected(TransportError{codeFor(result), std::move(text)}));
+      }
+    }
+  }
+
+  std::unique_ptr<Transfer> take(CURL* easy) {
+    curl_multi_remove_handle(multi, easy);
+    auto found = active.find(easy);
+    auto transfer = std::move(found->second);
+    active.erase(found);
+    return transfer;
+  }
+};
+
+} // namespace detail
+
+HTTPTask::HTTPTask(std::shared_ptr<detail::TaskState> s) : state(std::move(s)) {}
+
+void HTTPTask::cancel() {
+  {
+    std::lock_guard lock(state->mutex);
+    if (state->cancelled || state->completing) {
+      return;
+    }
+    state->cancelled = true;
+  }
+  if (auto core = state->core.lock()) {
+    core->wake();
+  }
+}
+
+std::uint64_t HTTPTask::taskIdentifier() const {
+  return state->identifier;
+}
+
+HTTPTransport::HTTPTransport(HTTPTransportConfiguration configuration)
+    : core(std::make_shared<detail::TransportCore>(std::move(configuration))) {
+  core->thread = std::thread([c = core] { c->run(); });
+}
+
+HTTPTransport::~HTTPTransport() {
+  {
+    std::lock_guard lock(core->mutex);
+    core->stopping = true;
+  }
+  core->wake();
+  if (std::this_thread::get_id() == core->thread.get_id()) {
+    // Released inside one of its own completions: the loop ends once that completion returns.
+    core->thread.detach();
+  } else {
+    core->thread.join();
+  }
+}
+
+std::shared_ptr<HTTPTask> HTTPTransport::send(HTTPRequest request, HTTPCompletion completion) {
+  auto state = std::make_shared<detail::TaskState>();
+  state->identifier = core->nextIdentifier++;
+  state->core = core;
+  auto transfer = std::make_unique<detail::Transfer>();
+  transfer->state = state;
+  transfer->request = std::move(request);
+  transfer->completion = std::move(completion);
+  {
+    std::lock_guard lock(core->mutex);
+    core->incoming.push_back(std::move(transfer));
+  }
+  core->wake();
+  return std::make_shared<HTTPTask>(std::move(state));
+}
+
+std::thread::id HTTPTransport::ioThreadID() const {
+  return core->thread.get_id();
+}
+
+} // namespace networking

@@ -1,0 +1,503 @@
+#include "sandbox/Server.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <nlohmann/json.hpp>
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace sandbox {
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+namespace net = boost::asio;
+using tcp = net::ip::tcp;
+
+namespace {
+
+constexpr std::size_t bodyLimit = 64 * 1024 * 1024;
+constexpr auto idleTimeout = std::chrono::seconds(60);
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+std::string errorJSON(std::string_view message) {
+  return nlohmann::json{{"error", message}}.dump();
+}
+
+Request toRequest(const http::request<http::string_body>& message, std::uint64_t connectionId) {
+  Request request;
+  request.method = std::string(message.method_string());
+  request.target = std::string(message.target());
+  const auto question = request.target.find('?');
+  request.path = request.target.substr(0, question);
+  request.query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
+  for (const auto& field : message) {
+    request.headers.emplace_back(std::string(field.name_string()), std::string(field.value()));
+  }
+  request.body = message.body();
+  request.connectionId = connectionId;
+  return request;
+}
+
+} // namespace
+
+std::optional<std::string> headerValue(const Headers& headers, std::string_view name) {
+  for (const auto& [key, value] : headers) {
+    if (equalsIgnoringCase(key, name)) {
+      return value;
+    }
+  }
+  return std::nullopt;
+}
+
+Response Response::json(int status, std::string jsonText) {
+  Response response;
+  response.status = status;
+  response.headers.emplace_back("Content-Type", "application/json");
+  response.body = std::move(jsonText);
+  return response;
+}
+
+class HttpSession;
+class WebSocketSession;
+using Core = detail::ServerCore;
+
+struct detail::ServerCore : std::enable_shared_from_this<detail::ServerCore> {
+  ServerOptions options;
+
+  // Guards everything below up to the I/O objects.
+  mutable std::mutex mutex;
+  mutable std::condition_variable logChanged;
+  bool running = false;
+  struct Route {
+    std::string method;
+    std::string path;
+    AsyncHandler handler;
+  };
+  std::vector<Route> routes;
+  std::map<std::string, WebSocketHandlers> webSockets;
+  std::vector<Request> log;
+  std::uint16_t boundPort = 0;
+
+  // Touched only on the I/O thread once it runs. Sessions live as long as an operation of theirs is pending,
+  // or while they wait for a handler's reply (then `awaitingReply` holds them), never longer than `ioc`.
+  std::unique_ptr<net::io_context> ioc;
+  std::unique_ptr<tcp::acceptor> acceptor;
+  std::map<std::uint64_t, std::shared_ptr<HttpSession>> awaitingReply;
+  std::uint64_t nextConnectionId = 1;
+  std::thread thread;
+
+  explicit ServerCore(ServerOptions opts) : options(std::move(opts)) {}
+
+  // Runs `work` on the I/O thread, unless the server has stopped.
+  void post(std::function<void()> work) {
+    std::lock_guard lock(mutex);
+    if (running && ioc) {
+      net::post(*ioc, std::move(work));
+    }
+  }
+
+  void record(const Request& request) {
+    {
+      std::lock_guard lock(mutex);
+      log.push_back(request);
+    }
+    logChanged.notify_all();
+  }
+
+  // The handler for a request, or the error status when there is none.
+  std::variant<AsyncHandler, int> findRoute(const std::string& method, const std::string& path) const {
+    std::lock_guard lock(mutex);
+    bool pathKnown = false;
+    for (const Route& route : routes) {
+      if (route.path == path) {
+        if (route.method == method) {
+          return route.handler;
+        }
+        pathKnown = true;
+      }
+    }
+    return pathKnown ? 405 : 404;
+  }
+
+  std::optional<WebSocketHandlers> findWebSocket(const std::string& path) const {
+    std::lock_guard lock(mutex);
+    if (auto found = webSockets.find(path); found != webSockets.end()) {
+      return found->second;
+    }
+    return std::nullopt;
+  }
+
+  void doAccept();
+};
+
+class WebSocketSession : public std::enable_shared_from_this<WebSocketSession> {
+public:
+  WebSocketSession(beast::tcp_stream stream, std::shared_ptr<Core> core, WebSocketHandlers handlers);
+
+  void accept(http::request<http::string_body> upgrade, Request request);
+  void queueBinary(std::vector<std::uint8_t> message) {
+    if (ended || closeRequested) {
+      return;
+    }
+    outbox.push_back(std::move(message));
+    if (!writing) {
+      doWrite();
+    }
+  }
+  void requestClose() {
+    if (ended || closeRequested) {
+      return;
+    }
+    closeRequested = true;
+    if (!writing) {
+      doWrite();
+    }
+  }
+
+private:
+  void doRead() {
+    ws.async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (ec) {
+        self->finish();
+        return;
+      }
+      if (self->ws.got_binary() && self->handlers.onBinary) {
+        const auto data = self->buffer.data();
+        const auto* bytes = static_cast<const std::uint8_t*>(data.data());
+        self->handlers.onBinary(self->handle, std::vector<std::uint8_t>(bytes, bytes + data.size()));
+      }
+      self->buffer.consume(self->buffer.size());
+      self->doRead();
+    });
+  }
+
+  void doWrite() {
+    if (outbox.empty()) {
+      if (closeRequested) {
+        writing = true;
+        ws.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+      }
+      return;
+    }
+    writing = true;
+    ws.binary(true);
+    ws.async_write(net::buffer(outbox.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      self->writing = false;
+      if (ec) {
+        return;
+      }
+      self->outbox.pop_front();
+      self->doWrite();
+    });
+  }
+
+  void finish() {
+    if (ended) {
+      return;
+    }
+    ended = true;
+    outbox.clear();
+    if (handlers.onClose) {
+      handlers.onClose(handle);
+    }
+  }
+
+  websocket::stream<beast::tcp_stream> ws;
+  beast::flat_buffer buffer;
+  std::shared_ptr<Core> core;
+  WebSocketHandlers handlers;
+  std::shared_ptr<WebSocketConnection> handle;
+  std::deque<std::vector<std::uint8_t>> outbox;
+  bool writing = false;
+  bool closeRequested = false;
+  bool ended = false;
+};
+
+namespace {
+
+// What handlers hold: it reaches the session only through the I/O thread, so no session outlives the server.
+class WebSocketHandle final : public WebSocketConnection {
+public:
+  WebSocketHandle(std::shared_ptr<Core> core, Request request) : core(std::move(core)), request(std::move(request)) {}
+
+  void attach(std::weak_ptr<WebSocketSession> s) { session = std::move(s); }
+
+  void sendBinary(std::vector<std::uint8_t> message) override {
+    core->post([weak = session, message = std::move(message)]() mutable {
+      if (auto s = weak.lock()) {
+        s->queueBinary(std::move(message));
+      }
+    });
+  }
+  void close() override {
+    core->post([weak = session] {
+      if (auto s = weak.lock()) {
+        s->requestClose();
+      }
+    });
+  }
+  const Request& upgradeRequest() const override { return request; }
+
+private:
+  std::shared_ptr<Core> core;
+  std::weak_ptr<WebSocketSession> session;
+  Request request;
+};
+
+} // namespace
+
+class HttpSession : public std::enable_shared_from_this<HttpSession> {
+public:
+  HttpSession(tcp::socket socket, std::shared_ptr<Core> core)
+      : stream(std::move(socket)), core(std::move(core)), connectionId(this->core->nextConnectionId++) {}
+
+  void run() { doRead(); }
+
+  void reply(std::uint64_t requestNumber, Response response) {
+    if (requestNumber != currentRequest) {
+      return;
+    }
+    ++currentRequest;
+    auto message =
+        std::make_shared<http::response<http::string_body>>(static_cast<http::status>(response.status), version);
+    for (auto& [name, value] : response.headers) {
+      message->set(name, value);
+    }
+    message->body() = std::move(response.body);
+    message->keep_alive(keepAlive);
+    message->prepare_payload();
+    http::async_write(stream, *message, [self = shared_from_this(), message](beast::error_code ec, std::size_t) {
+      if (ec) {
+        return;
+      }
+      if (!message->keep_alive()) {
+        beast::error_code ignored;
+        self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        return;
+      }
+      self->doRead();
+    });
+  }
+
+private:
+  void doRead() {
+    parser.emplace();
+    parser->body_limit(bodyLimit);
+    stream.expires_after(idleTimeout);
+    http::async_read(stream, buffer, *parser, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      if (!ec) {
+        self->onRequest(self->parser->release());
+      }
+    });
+  }
+
+  void onRequest(http::request<http::string_body> message) {
+    stream.expires_never();
+    Request request = toRequest(message, connectionId);
+    core->record(request);
+    keepAlive = message.keep_alive();
+    version = message.version();
+
+    if (websocket::is_upgrade(message)) {
+      if (auto handlers = core->findWebSocket(request.path)) {
+        auto session = std::make_shared<WebSocketSession>(std::move(stream), core, std::move(*handlers));
+        session->accept(std::move(message), std::move(request));
+        return;
+      }
+    }
+
+    const std::uint64_t requestNumber = currentRequest;
+    auto route = core->findRoute(request.method, request.path);
+    if (const int* status = std::get_if<int>(&route)) {
+      reply(requestNumber, Response::json(*status, errorJSON(*status == 404 ? "not found" : "method not allowed")));
+      return;
+    }
+    // Held until the reply is sent; the responder reaches it by number, on the I/O thread.
+    core->awaitingReply[connectionId] = shared_from_this();
+    auto fired = std::make_shared<std::atomic<bool>>(false);
+    Responder responder = [weakCore = std::weak_ptr<Core>(core), id = connectionId, requestNumber,
+                           fired](Response response) {
+      auto strongCore = weakCore.lock();
+      if (!strongCore || fired->exchange(true)) {
+        return;
+      }
+      Core* c = strongCore.get();
+      c->post([c, id, requestNumber, response = std::move(response)]() mutable {
+        auto found = c->awaitingReply.find(id);
+        if (found == c->awaitingReply.end()) {
+          return;
+        }
+        auto session = std::move(found->second);
+        c->awaitingReply.erase(found);
+        session->reply(requestNumber, std::move(response));
+      });
+    };
+    try {
+      std::get<AsyncHandler>(route)(request, responder);
+    } catch (const std::exception& error) {
+      responder(Response::json(500, errorJSON(error.what())));
+    }
+  }
+
+  beast::tcp_stream stream;
+  beast::flat_buffer buffer;
+  std::optional<http::request_parser<http::string_body>> parser;
+  std::shared_ptr<Core> core;
+  std::uint64_t connectionId;
+  std::uint64_t currentRequest = 0;
+  bool keepAlive = true;
+  unsigned version = 11;
+};
+
+WebSocketSession::WebSocketSession(beast::tcp_stream stream, std::shared_ptr<Core> core, WebSocketHandlers handlers)
+    : ws(std::move(stream)), core(std::move(core)), handlers(std::move(handlers)) {}
+
+void WebSocketSession::accept(http::request<http::string_body> upgrade, Request request) {
+  auto webSocketHandle = std::make_shared<WebSocketHandle>(core, std::move(request));
+  webSocketHandle->attach(weak_from_this());
+  handle = webSocketHandle;
+  beast::get_lowest_layer(ws).expires_never();
+  ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+  ws.async_accept(upgrade, [self = shared_from_this()](beast::error_code ec) {
+    if (ec) {
+      return;
+    }
+    if (self->handlers.onOpen) {
+      self->handlers.onOpen(self->handle);
+    }
+    self->doRead();
+  });
+}
+
+void detail::ServerCore::doAccept() {
+  acceptor->async_accept([this](beast::error_code ec, tcp::socket socket) {
+    if (!acceptor->is_open()) {
+      return;
+    }
+    if (!ec) {
+      std::make_shared<HttpSession>(std::move(socket), shared_from_this())->run();
+    }
+    doAccept();
+  });
+}
+
+} // namespace sandbox
+
+namespace sandbox {
+
+Server::Server(ServerOptions options) : core(std::make_shared<detail::ServerCore>(std::move(options))) {}
+
+Server::~Server() {
+  stop();
+}
+
+void Server::route(std::string method, std::string path, Handler handler) {
+  routeAsync(std::move(method), std::move(path),
+             [handler = std::move(handler)](const Request& request, Responder respond) { respond(handler(request)); });
+}
+
+void Server::routeAsync(std::string method, std::string path, AsyncHandler handler) {
+  std::lock_guard lock(core->mutex);
+  core->routes.push_back({std::move(method), std::move(path), std::move(handler)});
+}
+
+void Server::webSocket(std::string path, WebSocketHandlers handlers) {
+  std::lock_guard lock(core->mutex);
+  core->webSockets[std::move(path)] = std::move(handlers);
+}
+
+std::uint16_t Server::start() {
+  std::lock_guard lock(core->mutex);
+  if (core->running) {
+    return core->boundPort;
+  }
+  auto ioc = std::make_unique<net::io_context>(1);
+  auto acceptor = std::make_unique<tcp::acceptor>(*ioc);
+  beast::error_code ec;
+  const auto address = net::ip::make_address(core->options.address, ec);
+  if (ec) {
+    throw std::runtime_error("sandbox: bad address " + core->options.address);
+  }
+  const tcp::endpoint endpoint(address, core->options.port);
+  acceptor->open(endpoint.protocol(), ec);
+  if (!ec) {
+    acceptor->set_option(net::socket_base::reuse_address(true), ec);
+  }
+  if (!ec) {
+    acceptor->bind(endpoint, ec);
+  }
+  if (!ec) {
+    acceptor->listen(net::socket_base::max_listen_connections, ec);
+  }
+  if (ec) {
+    throw std::runtime_error("sandbox: cannot listen on " + core->options.address + ":" +
+                             std::to_string(core->options.port) + ": " + ec.message());
+  }
+  core->boundPort = acceptor->local_endpoint().port();
+  core->ioc = std::move(ioc);
+  core->acceptor = std::move(acceptor);
+  core->running = true;
+  core->doAccept();
+  core->thread = std::thread([c = core.get()] { c->ioc->run(); });
+  return core->boundPort;
+}
+
+void Server::stop() {
+  {
+    std::lock_guard lock(core->mutex);
+    if (!core->running) {
+      return;
+    }
+    core->running = false;
+  }
+  core->ioc->stop();
+  if (core->thread.joinable()) {
+    core->thread.join();
+  }
+  // Connections go with the I/O objects; a session never outlives the context it was made on.
+  core->awaitingReply.clear();
+  core->acceptor.reset();
+  std::unique_ptr<net::io_context> ioc;
+  {
+    std::lock_guard lock(core->mutex);
+    ioc = std::move(core->ioc);
+  }
+  ioc.reset();
+}
+
+std::uint16_t Server::port() const {
+  std::lock_guard lock(core->mutex);
+  return core->boundPort;
+}
+
+std::vector<Request> Server::requestLog() const {
+  std::lock_guard lock(core->mutex);
+  return core->log;
+}
+
+bool Server::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
+  std::unique_lock lock(core->mutex);
+  return core->logChanged.wait_for(lock, timeout, [&] { return core->log.size() >= count; });
+}
+
+void Server::clearRequestLog() {
+  std::lock_guard lock(core->mutex);
+  core->log.clear();
+}
+
+} // namespace sandbox

@@ -1,0 +1,71 @@
+// duduv-sandbox: the local back-end as a program. Serves on loopback until interrupted.
+#include "sandbox/Sandbox.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void usage() {
+  std::fprintf(stderr, "usage: duduv-sandbox [--port N] [--address A] [--fixtures DIR]\n"
+                       "  --port 0 (the default) picks a free port and prints it\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  sandbox::ServerOptions options;
+  std::filesystem::path fixturesFolder = sandbox::defaultFixturesFolder();
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--port" && hasValue) {
+      char* end = nullptr;
+      const unsigned long port = std::strtoul(argv[++i], &end, 10);
+      if (*end != '\0' || port > 65535) {
+        usage();
+        return 2;
+      }
+      options.port = static_cast<std::uint16_t>(port);
+    } else if (arg == "--address" && hasValue) {
+      options.address = argv[++i];
+    } else if (arg == "--fixtures" && hasValue) {
+      fixturesFolder = argv[++i];
+    } else {
+      usage();
+      return 2;
+    }
+  }
+
+  auto fixtures = sandbox::loadFixtures(fixturesFolder);
+  if (!fixtures) {
+    std::fprintf(stderr, "duduv-sandbox: %s\n", fixtures.error().c_str());
+    return 1;
+  }
+
+  // Block the stop signals before any thread starts, then wait for one here.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  sandbox::Sandbox server(std::move(*fixtures), options);
+  try {
+    server.start();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "duduv-sandbox: %s\n", error.what());
+    return 1;
+  }
+  std::printf("duduv-sandbox listening on %s\n", server.baseURL().c_str());
+  std::fflush(stdout);
+
+  int received = 0;
+  sigwait(&stopSignals, &received);
+  server.stop();
+  std::printf("duduv-sandbox stopped\n");
+  return 0;
+}
