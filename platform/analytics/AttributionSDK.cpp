@@ -33,7 +33,7 @@ void AttributionSDK::start() {
   record({AttributionCall::Kind::start, {}, {}});
 }
 
-void AttributionSDK::logEvent(std::string name, AnyMap values) {
+void AttributionSDK::logEvent(std::string name, foundation::JSONValue::Object values) {
   record({AttributionCall::Kind::logEvent, std::move(name), std::move(values)});
 }
 

@@ -1,7 +1,7 @@
 // The install-attribution and deep-link SDK. Nothing leaves the process: calls are recorded in order.
 #pragma once
 
-#include "platform/analytics/AnyValue.h"
+#include "platform/foundation/JSONValue.h"
 
 #include <mutex>
 #include <optional>
@@ -17,7 +17,7 @@ struct AttributionCall {
   /// The argument: the key, identifier, event name or URL; empty for `start`.
   std::string text;
   /// The values of a logged event.
-  AnyMap values;
+  foundation::JSONValue::Object values;
 
   bool operator==(const AttributionCall&) const = default;
 };
@@ -30,7 +30,7 @@ public:
   void setAppStoreID(std::string identifier);
   void setCustomerUserID(std::string identifier);
   void start();
-  void logEvent(std::string name, AnyMap values);
+  void logEvent(std::string name, foundation::JSONValue::Object values);
   /// A deep link the app was opened with, handed over without options.
   void handleOpenURL(std::string url);
 

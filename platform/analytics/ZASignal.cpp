@@ -1,8 +1,8 @@
 #include "platform/analytics/ZASignal.h"
 
+#include "platform/analytics/HTTPSignalDispatcher.h"
 #include "platform/foundation/Timer.h"
 
-#include <nlohmann/json.hpp>
 #include <sodium.h>
 
 #include <cstdio>
@@ -11,45 +11,7 @@
 namespace analytics {
 namespace {
 
-using nlohmann::json;
-
-json toJSONValue(const AnyValue& value) {
-  return std::visit(
-      [](const auto& v) -> json {
-        using T = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<T, AnyList>) {
-          json array = json::array();
-          for (const auto& element : v) {
-            array.push_back(toJSONValue(element));
-          }
-          return array;
-        } else if constexpr (std::is_same_v<T, AnyMap>) {
-          json object = json::object();
-          for (const auto& [key, element] : v) {
-            object[key] = toJSONValue(element);
-          }
-          return object;
-        } else {
-          return json(v);
-        }
-      },
-      value.storage());
-}
-
-json logObject(const ZASignalLog& log) {
-  json object = json::object();
-  object["eventType"] = log.eventType();
-  object["timestamp"] = std::chrono::duration_cast<std::chrono::milliseconds>(log.timestamp()).count();
-  object["deviceID"] = log.deviceID();
-  if (log.customerID()) {
-    object["customerID"] = *log.customerID();
-  }
-  if (log.deviceAdvertisementId()) {
-    object["deviceAdvertisementId"] = *log.deviceAdvertisementId();
-  }
-  object["payload"] = toJSONValue(AnyValue(log.payload()));
-  return object;
-}
+using foundation::JSONValue;
 
 const char* buildTypeName(ZABuildType type) {
   return type == ZABuildType::debug ? "debug" : "release";
@@ -77,12 +39,9 @@ void wipe(std::string& secret) {
 
 } // namespace
 
-std::string toJSON(const AnyValue& value) {
-  return toJSONValue(value).dump();
-}
-
-std::shared_ptr<ZASignalLog> ZASignalLog::make(std::string eventType, foundation::Nanos timestamp, AnyMap payload,
-                                               std::string deviceID, std::optional<std::string> customerID) {
+std::shared_ptr<ZASignalLog> ZASignalLog::make(std::string eventType, foundation::Nanos timestamp,
+                                               SignalPayload payload, std::string deviceID,
+                                               std::optional<std::string> customerID) {
   if (eventType.empty() || deviceID.empty()) {
     return nullptr;
   }
@@ -92,15 +51,29 @@ std::shared_ptr<ZASignalLog> ZASignalLog::make(std::string eventType, foundation
   log->payload_ = std::move(payload);
   log->deviceID_ = std::move(deviceID);
   log->customerID_ = std::move(customerID);
+  if (!log->toJSONValue().serialized()) {
+    return nullptr;
+  }
   return log;
 }
 
-std::string ZASignalLog::toJSON() const {
-  return logObject(*this).dump();
+JSONValue ZASignalLog::toJSONValue() const {
+  JSONValue::Object object;
+  object.emplace("eventType", eventType_);
+  object.emplace("timestamp", std::chrono::duration_cast<std::chrono::milliseconds>(timestamp_).count());
+  object.emplace("deviceID", deviceID_);
+  if (customerID_) {
+    object.emplace("customerID", *customerID_);
+  }
+  if (deviceAdvertisementId_) {
+    object.emplace("deviceAdvertisementId", *deviceAdvertisementId_);
+  }
+  object.emplace("payload", payload_);
+  return object;
 }
 
 struct ZASignalManager::State : std::enable_shared_from_this<State> {
-  using Logs = std::vector<std::shared_ptr<ZASignalLog>>;
+  using Logs = std::vector<JSONValue>;
   struct Outgoing {
     Logs logs;
     SignalBatch batch;
@@ -115,12 +88,15 @@ struct ZASignalManager::State : std::enable_shared_from_this<State> {
   mutable std::mutex mutex;
   std::optional<SignalSessionSettings> settings;
   std::string secretKey;
-  std::deque<std::shared_ptr<ZASignalLog>> pending;
+  std::deque<JSONValue> pending;
   std::size_t dropped = 0;
   std::shared_ptr<SignalDispatcher> dispatcher;
+  bool dispatcherChosen = false;
   std::function<void(std::string_view)> sink;
   std::shared_ptr<foundation::Timer> timer;
   std::uint64_t session = 0; // completions of an ended session are ignored
+
+  ~State() { wipe(secretKey); }
 
   std::size_t captureLimit() const {
     return settings ? static_cast<std::size_t>(settings->maxBatchSizeToCapture) : 2000;
@@ -155,19 +131,24 @@ struct ZASignalManager::State : std::enable_shared_from_this<State> {
     const auto size = static_cast<std::size_t>(settings->maxBatchSizeToUpload);
     while (!pending.empty() && (!onlyFull || pending.size() >= size)) {
       Outgoing next;
-      json logs = json::array();
       while (!pending.empty() && next.logs.size() < size) {
-        logs.push_back(logObject(*pending.front()));
         next.logs.push_back(std::move(pending.front()));
         pending.pop_front();
       }
-      json body = json::object();
-      body["clientId"] = settings->clientId;
-      body["buildType"] = buildTypeName(settings->buildType);
-      body["logs"] = std::move(logs);
+      JSONValue::Object body;
+      body.emplace("clientId", settings->clientId);
+      body.emplace("buildType", buildTypeName(settings->buildType));
+      body.emplace("logs", JSONValue::Array(next.logs));
+      auto text = JSONValue(std::move(body)).serialized();
+      if (!text) {
+        // Only the session's own texts can fail here; the logs were checked when pushed.
+        dropped += next.logs.size();
+        logLine("a batch could not be encoded and was dropped");
+        continue;
+      }
       next.batch.endpoint = settings->signalEndpointDomain;
       next.batch.clientId = settings->clientId;
-      next.batch.json = body.dump();
+      next.batch.json = std::move(*text);
       next.batch.signature = hmacHex(secretKey, next.batch.json);
       next.batch.logCount = next.logs.size();
       std::ostringstream line;
@@ -196,7 +177,8 @@ struct ZASignalManager::State : std::enable_shared_from_this<State> {
         line << "batch of " << logs->size() << (delivered ? " delivered" : " not delivered; kept for a later batch");
         self->logLine(line.str());
         if (!delivered) {
-          self->pending.insert(self->pending.begin(), logs->begin(), logs->end());
+          self->pending.insert(self->pending.begin(), std::make_move_iterator(logs->begin()),
+                               std::make_move_iterator(logs->end()));
           self->dropOverflow();
         }
       });
@@ -225,6 +207,10 @@ void ZASignalManager::initializeSignalSession(std::string clientId, std::string 
   State::Sending ready;
   {
     std::lock_guard lock(state_->mutex);
+    if (!state_->dispatcherChosen) {
+      state_->dispatcher = std::make_shared<HTTPSignalDispatcher>();
+      state_->dispatcherChosen = true;
+    }
     SignalSessionSettings settings;
     settings.clientId = std::move(clientId);
     settings.signalEndpointDomain = std::move(signalEndpointDomain);
@@ -273,10 +259,17 @@ void ZASignalManager::push(std::shared_ptr<ZASignalLog> log) {
   if (!log) {
     return;
   }
+  JSONValue entry = log->toJSONValue();
+  const bool encodable = entry.serialized().has_value();
   State::Sending ready;
   {
     std::lock_guard lock(state_->mutex);
-    state_->pending.push_back(std::move(log));
+    if (!encodable) {
+      ++state_->dropped;
+      state_->logLine("a log with an advertising identifier that is not text was dropped");
+      return;
+    }
+    state_->pending.push_back(std::move(entry));
     state_->dropOverflow();
     ready = state_->takeBatches(true);
   }
@@ -310,6 +303,7 @@ std::size_t ZASignalManager::droppedCount() const {
 void ZASignalManager::setDispatcher(std::shared_ptr<SignalDispatcher> dispatcher) {
   std::lock_guard lock(state_->mutex);
   state_->dispatcher = std::move(dispatcher);
+  state_->dispatcherChosen = true;
 }
 
 void ZASignalManager::setLogSink(std::function<void(std::string_view line)> sink) {
@@ -319,14 +313,16 @@ void ZASignalManager::setLogSink(std::function<void(std::string_view line)> sink
 
 void ZASignalManager::reset() {
   std::shared_ptr<foundation::Timer> timer;
+  std::shared_ptr<SignalDispatcher> dispatcher;
   {
     std::lock_guard lock(state_->mutex);
     timer = std::move(state_->timer);
+    dispatcher = std::move(state_->dispatcher); // released outside the lock: it may join its thread
     state_->settings.reset();
     wipe(state_->secretKey);
     state_->pending.clear();
     state_->dropped = 0;
-    state_->dispatcher.reset();
+    state_->dispatcherChosen = false;
     state_->sink = nullptr;
     ++state_->session;
   }

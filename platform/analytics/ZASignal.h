@@ -1,8 +1,8 @@
 // The signal analytics framework: logs are captured, grouped into batches and handed to a dispatcher.
 #pragma once
 
-#include "platform/analytics/AnyValue.h"
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/JSONValue.h"
 
 #include <cstddef>
 #include <deque>
@@ -20,7 +20,8 @@ class Timer;
 
 namespace analytics {
 
-/// When batches go out. `intervalBased`: everything captured goes out every interval; a full batch goes at once.
+/// When batches go out. `intervalBased`: everything captured goes out every interval (never, for an interval of
+/// 0 or less); a full batch goes at once.
 class DispatchStrategy {
 public:
   enum class Kind { intervalBased };
@@ -39,16 +40,20 @@ private:
 
 enum class ZABuildType { debug, release };
 
+/// What a log carries beside its fixed fields: texts, numbers, flags, nested maps and lists.
+using SignalPayload = foundation::JSONValue::Object;
+
 /// One analytics event.
 class ZASignalLog {
 public:
-  /// None when the log cannot be made: an empty event type or device identifier.
-  static std::shared_ptr<ZASignalLog> make(std::string eventType, foundation::Nanos timestamp, AnyMap payload,
+  /// None when the log cannot be made: an empty event type or device identifier, or a payload or text that has no
+  /// JSON form (a non-finite number, text that is not UTF-8).
+  static std::shared_ptr<ZASignalLog> make(std::string eventType, foundation::Nanos timestamp, SignalPayload payload,
                                            std::string deviceID, std::optional<std::string> customerID);
 
   const std::string& eventType() const { return eventType_; }
   foundation::Nanos timestamp() const { return timestamp_; }
-  const AnyMap& payload() const { return payload_; }
+  const SignalPayload& payload() const { return payload_; }
   const std::string& deviceID() const { return deviceID_; }
   const std::optional<std::string>& customerID() const { return customerID_; }
 
@@ -57,14 +62,14 @@ public:
     deviceAdvertisementId_ = std::move(identifier);
   }
 
-  /// The log as a JSON object.
-  std::string toJSON() const;
+  /// The log as it travels in a batch.
+  foundation::JSONValue toJSONValue() const;
 
 private:
   ZASignalLog() = default;
   std::string eventType_;
   foundation::Nanos timestamp_{};
-  AnyMap payload_;
+  SignalPayload payload_;
   std::string deviceID_;
   std::optional<std::string> customerID_;
   std::optional<std::string> deviceAdvertisementId_;
@@ -109,7 +114,8 @@ public:
                                bool loggingEnabled, DispatchStrategy dispatchStrategy, int maxBatchSizeToUpload,
                                int maxBatchSizeToCapture, ZABuildType buildType);
 
-  /// Captures the log. When the capture is full the oldest log is dropped.
+  /// Captures the log as it is now. When the capture is full the oldest log is dropped; a log whose advertising
+  /// identifier has no JSON form is dropped.
   void push(std::shared_ptr<ZASignalLog> log);
 
   /// Sends everything captured now, in batches of the upload size.
@@ -119,7 +125,8 @@ public:
   std::size_t pendingCount() const;
   std::size_t droppedCount() const;
 
-  /// Where batches go. Without one, logs stay captured.
+  /// Where batches go. Until one is set, a session sends to its endpoint over HTTP (`HTTPSignalDispatcher`);
+  /// after `setDispatcher(nullptr)` logs stay captured.
   void setDispatcher(std::shared_ptr<SignalDispatcher> dispatcher);
   /// Where log lines go when the session has logging enabled (standard error unless set). The sink is called with
   /// the manager's lock held, so it must not call back into the manager.

@@ -1,6 +1,7 @@
 #include "platform/device/Reachability.h"
 
 #include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/NotificationCenter.h"
 
 #include <algorithm>
 
@@ -161,6 +162,8 @@ void Reachability::deliverChange() {
   for (const auto& observer : observers) {
     (*observer)(*this);
   }
+  foundation::NotificationCenter::defaultCenter().post(std::string(reachabilityChangedNotification),
+                                                       shared_from_this());
 }
 
 std::optional<std::string> TelephonyNetworkInfo::currentRadioAccessTechnology() const {

@@ -58,7 +58,8 @@ private:
 };
 
 /// A reachability monitor for the device's general route (no host). Change notifications go to its observers
-/// on the main queue, and are posted under `reachabilityChangedNotification` with the monitor as sender.
+/// on the main queue, and are then posted on the default notification centre under
+/// `reachabilityChangedNotification` with the monitor (as `std::shared_ptr<Reachability>`) as its object.
 class Reachability : public std::enable_shared_from_this<Reachability> {
 public:
   using Observer = std::function<void(Reachability&)>;

@@ -17,7 +17,7 @@ TEST(AttributionSDKTest, RecordsEveryCallInOrderWithTheUserAndEvents) {
   sdk.setAppStoreID("123456");
   sdk.setCustomerUserID("42");
   sdk.start();
-  const AnyMap values{{"event_category", "equity_add_fund"}, {"event_label", "my_account"}};
+  const foundation::JSONValue::Object values{{"event_category", "equity_add_fund"}, {"event_label", "my_account"}};
   sdk.logEvent("ik_add_funds", values);
   sdk.handleOpenURL("https://example.com/deeplink?x=1");
 

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 #include <sodium.h>
 
+#include <limits>
+
 namespace {
 
 using namespace analytics;
@@ -76,27 +78,31 @@ protected:
   std::shared_ptr<RecordingDispatcher> dispatcher = std::make_shared<RecordingDispatcher>();
 };
 
-TEST(ZASignalLogTest, IsNotMadeWithoutEventTypeOrDevice) {
+TEST(ZASignalLogTest, IsNotMadeWithoutEventTypeOrDeviceOrAJSONForm) {
   struct Case {
     std::string type;
     std::string device;
     bool made;
   };
-  const std::vector<Case> cases{{"custom_event", "D", true}, {"", "D", false}, {"openScreen", "", false}};
+  const std::vector<Case> cases{
+      {"custom_event", "D", true}, {"", "D", false}, {"openScreen", "", false}, {"openScreen", "D\xff", false}};
   for (const auto& c : cases) {
     EXPECT_EQ(ZASignalLog::make(c.type, {}, {}, c.device, std::nullopt) != nullptr, c.made)
         << c.type << "/" << c.device;
   }
+  EXPECT_EQ(ZASignalLog::make("custom_event", {}, {{"v", std::numeric_limits<double>::infinity()}}, "D", "1"), nullptr);
 }
 
 TEST(ZASignalLogTest, JSONKeepsNumbersAsNumbersAndLeavesAbsentIdentifiersOut) {
-  AnyMap promotion{{"creative", "banner"}, {"id", 17}, {"name", "Stocks"}};
+  using Object = foundation::JSONValue::Object;
+  using Array = foundation::JSONValue::Array;
+  Object promotion{{"creative", "banner"}, {"id", 17}, {"name", "Stocks"}};
   auto made = ZASignalLog::make(
       "promotionClick", foundation::Nanos(1'500'000'000),
-      {{"ecommerce", AnyMap{{"promoClick", AnyMap{{"promotions", AnyList{promotion}}}}}}, {"event_label6", 7}},
+      {{"ecommerce", Object{{"promoClick", Object{{"promotions", Array{promotion}}}}}}, {"event_label6", 7}},
       "DEVICE-1", std::nullopt);
   ASSERT_NE(made, nullptr);
-  const json object = json::parse(made->toJSON());
+  const json object = json::parse(*made->toJSONValue().serialized());
   EXPECT_EQ(object["timestamp"], 1500);
   EXPECT_EQ(object["payload"]["event_label6"], 7);
   EXPECT_EQ(object["payload"]["ecommerce"]["promoClick"]["promotions"][0]["id"], 17);

@@ -1,5 +1,6 @@
 #include "platform/device/Reachability.h"
 
+#include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,23 @@ TEST_F(ReachabilityTest, ChangesArriveOnTheMainQueueAndReadTheConnectionThen) {
   runMainQueue();
   // Two changes, two notifications; each reads the connection at delivery, as observers on the phone do.
   EXPECT_EQ(seen, (std::vector{Connection::unavailable, Connection::unavailable}));
+}
+
+TEST_F(ReachabilityTest, EachChangeIsPostedWithTheMonitorAsSender) {
+  auto monitor = Reachability::make();
+  ASSERT_TRUE(monitor->startNotifier());
+  std::vector<std::pair<std::shared_ptr<Reachability>, Connection>> posts;
+  auto token = foundation::NotificationCenter::defaultCenter().addObserver(
+      std::string(reachabilityChangedNotification), [&posts](const foundation::Notification& note) {
+        auto sender = note.object.as<Reachability>();
+        posts.emplace_back(sender, sender ? sender->connection() : Connection::none);
+      });
+  NetworkConditions::shared().setConnection(Connection::unavailable);
+  NetworkConditions::shared().setConnection(Connection::unavailable);
+  runMainQueue();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].first, monitor);
+  EXPECT_EQ(posts[0].second, Connection::unavailable);
 }
 
 TEST_F(ReachabilityTest, OnlyRunningNotifiersReport) {
