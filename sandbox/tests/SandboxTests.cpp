@@ -29,7 +29,8 @@ extern char** environ;
 namespace {
 
 http::response<http::string_body> send(std::uint16_t port, http::verb method, const std::string& target,
-                                       std::string body = {}, std::vector<std::pair<std::string, std::string>> headers = {}) {
+                                       std::string body = {},
+                                       std::vector<std::pair<std::string, std::string>> headers = {}) {
   net::io_context ioc;
   tcp::socket socket(ioc);
   socket.connect(tcp::endpoint(net::ip::make_address("127.0.0.1"), port));
