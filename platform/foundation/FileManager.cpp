@@ -101,7 +101,10 @@ std::optional<Data> FileManager::contents(const fs::path& path) const {
 
 bool FileManager::writeAtomically(const fs::path& path, const Data& data) const {
   const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
-  std::string pattern = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::string name = ".";
+  name.append(path.filename().string());
+  name.append(".tmp-XXXXXX");
+  std::string pattern = (dir / name).string();
   const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
   if (fd < 0) {
     return false;

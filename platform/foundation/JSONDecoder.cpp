@@ -170,6 +170,42 @@ bool unescapeInto(const char* p, std::string& out) {
   }
 }
 
+// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJSONNumberText(std::string_view t) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t start = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      ++i;
+    }
+    return i > start;
+  };
+  if (i < t.size() && t[i] == '-') {
+    ++i;
+  }
+  if (i < t.size() && t[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (!digits()) {
+      return false;
+    }
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+      ++i;
+    }
+    if (!digits()) {
+      return false;
+    }
+  }
+  return i == t.size();
+}
+
 // One parser and one padded copy of the input per thread, reused across documents. A decode that starts
 // another decode from inside (a record decoding an embedded JSON text) gets a fresh pair.
 struct Member {
@@ -311,13 +347,16 @@ std::string SingleValueDecodingContainer::decodeNumberText() {
   if (t != od::json_type::number) {
     throwReadFailure(v, &path_, simdjson::INCORRECT_TYPE, "number");
   }
-  const std::string_view text = v.raw_json_token();
-  // Parsing as a double checks the number's syntax and moves past it.
-  double ignored;
-  if (auto code = v.get_double().get(ignored)) {
-    throwReadFailure(v, &path_, code, "number");
+  const std::string_view text = trimmedToken(v.raw_json_token());
+  if (!isJSONNumberText(text)) {
+    throwInvalid(&path_, simdjson::NUMBER_ERROR);
   }
-  return std::string(trimmedToken(text));
+  // Step past the number; a value beyond the double range is still a valid number here.
+  double ignored;
+  if (v.get_double().get(ignored) != simdjson::SUCCESS) {
+    // Out of the double range: the cursor stays on the value, and the next step skips it.
+  }
+  return std::string(text);
 }
 
 [[noreturn]] static void throwTooDeep(const json_detail::PathNode* path) {

@@ -102,3 +102,47 @@ TEST(JSONValue, ParsesSerialisesAndKeepsIntegersExact) {
   EXPECT_FALSE(JSONValue(std::nan("")).serialized().has_value());
   EXPECT_EQ(JSONValue(JSONValue::Object{{"k", JSONValue(JSONValue::Array{})}}).serialized().value(), R"({"k":[]})");
 }
+
+#include "platform/foundation/Decimal.h"
+
+TEST(JSONDecimal, NumbersDecodeExactlyFromTheirText) {
+  struct Case {
+    const char* json;
+    const char* expected;
+  };
+  const Case cases[] = {{"0.1", "0.1"},
+                        {"1e3", "1000"},
+                        {"-0", "0"},
+                        {"101.50", "101.5"},
+                        {"-2.5E-3", "-0.0025"},
+                        {"12345678901234567890.123456789", "12345678901234567890.123456789"},
+                        {"99999999999999999999999999999", "99999999999999999999999999999"}};
+  for (const auto& c : cases) {
+    auto d = JSONDecoder::decode<Decimal>(c.json);
+    ASSERT_TRUE(d) << c.json << ": " << d.error().message;
+    EXPECT_EQ(d->toString(), c.expected) << c.json;
+  }
+  EXPECT_EQ(JSONDecoder::decode<Decimal>("0.1").value(), Decimal::parse("0.1").value());
+  EXPECT_EQ(JSONDecoder::decode<Decimal>("\"0.1\"").error().message, "expected number, found string");
+  EXPECT_EQ(JSONDecoder::decode<Decimal>("1e999").error().kind, DecodingError::Kind::dataCorrupted);
+}
+
+TEST(JSONDecimal, MarginLikeRecordRoundTripsWithoutDoubles) {
+  struct Margin {
+    std::optional<Decimal> total, span;
+    static Margin decode(KeyedDecodingContainer& c) {
+      return Margin{c.decodeIfPresent<Decimal>("t_total_margin"), c.decodeIfPresent<Decimal>("t_span_margin")};
+    }
+    void encode(KeyedEncodingContainer& c) const {
+      c.encodeIfPresent("t_total_margin", total);
+      c.encodeIfPresent("t_span_margin", span);
+    }
+  };
+  auto m = JSONDecoder::decode<Margin>(R"({"t_total_margin":1234567.891234567891234,"t_span_margin":null})");
+  ASSERT_TRUE(m) << m.error().message;
+  EXPECT_EQ(m->span, std::nullopt);
+  EXPECT_EQ(JSONEncoder::encode(*m).value(), R"({"t_total_margin":1234567.891234567891234})");
+  EXPECT_EQ(JSONDecoder::decode<Margin>(R"({"t_total_margin":"12"})").error().message,
+            "t_total_margin: expected number, found string");
+  EXPECT_FALSE(JSONEncoder::encode(Margin{Decimal::notANumber(), std::nullopt}).has_value());
+}
