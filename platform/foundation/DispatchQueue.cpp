@@ -289,10 +289,9 @@ void runAndWait(const std::function<void()>& block, const std::function<void(std
     } catch (...) {
       wait.error = std::current_exception();
     }
-    {
-      std::lock_guard lock(wait.mutex);
-      wait.finished = true;
-    }
+    // Notified under the lock: the waiter's frame, which holds `wait`, may end as soon as it sees `finished`.
+    std::lock_guard lock(wait.mutex);
+    wait.finished = true;
     wait.done.notify_all();
   });
   std::unique_lock lock(wait.mutex);
