@@ -34,9 +34,13 @@ Disposable Disposable::create(std::function<void()> action) {
   return Disposable(std::make_shared<AnonymousDisposable>(std::move(action)));
 }
 
-bool Disposable::isDisposed() const { return impl_ ? impl_->isDisposed() : false; }
+bool Disposable::isDisposed() const {
+  return impl_ ? impl_->isDisposed() : false;
+}
 
-void Disposable::disposed(DisposeBag& bag) const { bag.insert(*this); }
+void Disposable::disposed(DisposeBag& bag) const {
+  bag.insert(*this);
+}
 
 // --- DisposeBag
 
@@ -141,9 +145,15 @@ std::size_t CompositeDisposable::count() const {
   std::lock_guard lock(state_->mutex);
   return state_->items.size();
 }
-void CompositeDisposable::dispose() const { state_->dispose(); }
-bool CompositeDisposable::isDisposed() const { return state_->isDisposed(); }
-Disposable CompositeDisposable::asDisposable() const { return Disposable(state_); }
+void CompositeDisposable::dispose() const {
+  state_->dispose();
+}
+bool CompositeDisposable::isDisposed() const {
+  return state_->isDisposed();
+}
+Disposable CompositeDisposable::asDisposable() const {
+  return Disposable(state_);
+}
 
 // --- SerialDisposable
 
@@ -186,8 +196,14 @@ Disposable SerialDisposable::disposable() const {
   std::lock_guard lock(state_->mutex);
   return state_->current;
 }
-void SerialDisposable::dispose() const { state_->dispose(); }
-bool SerialDisposable::isDisposed() const { return state_->isDisposed(); }
-Disposable SerialDisposable::asDisposable() const { return Disposable(state_); }
+void SerialDisposable::dispose() const {
+  state_->dispose();
+}
+bool SerialDisposable::isDisposed() const {
+  return state_->isDisposed();
+}
+Disposable SerialDisposable::asDisposable() const {
+  return Disposable(state_);
+}
 
 } // namespace rx

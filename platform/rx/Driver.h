@@ -5,6 +5,8 @@
 #include "platform/rx/Observable.h"
 #include "platform/rx/Subjects.h"
 
+#include <tuple>
+
 namespace rx {
 
 /// A sink that applies elements to a target held weakly, on the main scheduler. Errors and completion are
@@ -52,7 +54,7 @@ public:
   /// An empty driver.
   Driver() : source_(Observable<T>::empty()) {}
 
-  static Driver just(T value) { return Driver(Observable<T>::just(std::move(value)), false); }
+  static Driver just(const T& value) { return Driver(Observable<T>::just(value), false); }
   static Driver empty() { return Driver(); }
   static Driver never() { return Driver(Observable<T>::never(), false); }
 
@@ -65,12 +67,10 @@ public:
   Disposable drive(const Binder<T>& binder) const { return source_.bind(binder); }
   Disposable drive(const BehaviorRelay<T>& relay) const { return source_.bind(relay); }
   template <class Subject>
-    requires requires(const Subject& s) {
-      { s.asObserver() } -> std::same_as<Observer<T>>;
-    }
-  Disposable drive(const Subject& subject) const {
-    return source_.bind(subject.asObserver());
+  requires requires(const Subject& s) {
+    { s.asObserver() } -> std::same_as<Observer<T>>;
   }
+  Disposable drive(const Subject& subject) const { return source_.bind(subject.asObserver()); }
 
   template <class F>
   auto map(F transform) const {
@@ -85,11 +85,7 @@ public:
   auto compactMap(F transform) const {
     return wrap(source_.compactMap(std::move(transform)));
   }
-  auto skipNil() const
-    requires detail::IsOptional<T>::value
-  {
-    return wrap(source_.skipNil());
-  }
+  auto skipNil() const requires detail::IsOptional<T>::value { return wrap(source_.skipNil()); }
   template <class Seed, class F>
   Driver<Seed> scan(Seed seed, F accumulator) const {
     return wrap(source_.scan(std::move(seed), std::move(accumulator)));
@@ -141,8 +137,7 @@ private:
   static Driver<U> wrap(const Observable<U>& source) {
     return Driver<U>(source);
   }
-  explicit Driver(const Observable<T>& source)
-      : source_(source.share(1, SubjectLifetimeScope::whileConnected)) {}
+  explicit Driver(const Observable<T>& source) : source_(source.share(1, SubjectLifetimeScope::whileConnected)) {}
   Driver(Observable<T> source, bool /*unshared*/) : source_(std::move(source)) {}
 
   Observable<T> source_;
@@ -153,20 +148,19 @@ private:
 template <class T>
 Driver<T> Observable<T>::asDriverOrEmpty() const {
   return detail::DriverAccess::wrap(
-      observeOn(MainScheduler::instance()).catchError([](std::exception_ptr) { return Observable<T>::empty(); }));
+      Observable<T>(detail::catchToSource(observeOn(MainScheduler::instance()).source(), detail::emptySource())));
 }
 
 template <class T>
-Driver<T> Observable<T>::asDriverOnErrorJustReturn(T value) const {
-  return detail::DriverAccess::wrap(observeOn(MainScheduler::instance()).catchError([value](std::exception_ptr) {
-    return Observable<T>::just(value);
-  }));
+Driver<T> Observable<T>::asDriverOnErrorJustReturn(const T& value) const {
+  return detail::DriverAccess::wrap(Observable<T>(detail::catchToSource(observeOn(MainScheduler::instance()).source(),
+                                                                        detail::justSource(detail::Value::of(value)))));
 }
 
 template <class T>
-Driver<T> Observable<T>::asDriverOnErrorDriveWith(Driver<T> fallback) const {
-  return detail::DriverAccess::wrap(
-      observeOn(MainScheduler::instance()).catchError([fallback](std::exception_ptr) { return fallback; }));
+Driver<T> Observable<T>::asDriverOnErrorDriveWith(const Driver<T>& fallback) const {
+  return detail::DriverAccess::wrap(Observable<T>(
+      detail::catchToSource(observeOn(MainScheduler::instance()).source(), fallback.asObservable().source())));
 }
 
 template <class T>
@@ -225,48 +219,34 @@ auto wrapIfDrivers(const Observable<T>& result) {
 }
 
 template <class... Ts>
-struct CombineState {
-  std::recursive_mutex mutex;
-  std::tuple<std::optional<Ts>...> values;
-  std::uint32_t seen = 0;
-  std::size_t done = 0;
+struct Combine {
+  template <class F, std::size_t... I>
+  static void call(const void* f, const void* const* values, Sink& out, std::index_sequence<I...>) {
+    using R = std::decay_t<std::invoke_result_t<const F&, const Ts&...>>;
+    emitResult<R>(out, [&]() -> R { return fn<F>(f)(as<Ts>(values[I])...); });
+  }
+  template <class F>
+  static void thunk(const void* f, const void* const* values, Sink& out) {
+    call<F>(f, values, out, std::index_sequence_for<Ts...>{});
+  }
 };
 
-template <class... Ts, std::size_t... I>
-Observable<std::tuple<Ts...>> combineLatestTuple(std::index_sequence<I...>, const Observable<Ts>&... sources) {
-  using R = std::tuple<Ts...>;
-  return Observable<R>::create([sources...](const Observer<R>& o) {
-    auto state = std::make_shared<CombineState<Ts...>>();
-    constexpr std::uint32_t all = (1u << sizeof...(Ts)) - 1;
-    CompositeDisposable group;
-    (group.insert(sources.subscribe(Observer<Ts>(
-         [o, state](const Ts& v) {
-           std::lock_guard lock(state->mutex);
-           std::get<I>(state->values) = v;
-           state->seen |= 1u << I;
-           if (state->seen == all)
-             o.onNext(std::apply([](const auto&... slot) { return R(*slot...); }, state->values));
-         },
-         [o, state](std::exception_ptr e) {
-           std::lock_guard lock(state->mutex);
-           o.onError(std::move(e));
-         },
-         [o, state] {
-           std::lock_guard lock(state->mutex);
-           if (++state->done == sizeof...(Ts))
-             o.onCompleted();
-         }))),
-     ...);
-    return group.asDisposable();
-  });
+template <class F, class... Ts>
+auto combineLatestWith(F selector, const Observable<Ts>&... sources) {
+  using R = std::decay_t<std::invoke_result_t<const F&, const Ts&...>>;
+  return Observable<R>(combineLatestSource({sources.source()...}, {&typeOps<Ts>...}, closure(std::move(selector)),
+                                           &Combine<Ts...>::template thunk<F>));
+}
+
+template <class... Ts>
+auto combineLatestTuple(const Observable<Ts>&... sources) {
+  return combineLatestWith([](const Ts&... v) { return std::tuple<Ts...>(v...); }, sources...);
 }
 
 template <class Tuple, std::size_t... I>
-auto combineWithSelector(const Tuple& args, std::index_sequence<I...> indices) {
+auto combineWithSelector(const Tuple& args, std::index_sequence<I...>) {
   constexpr std::size_t last = std::tuple_size_v<Tuple> - 1;
-  auto selector = std::get<last>(args);
-  auto tuples = combineLatestTuple(indices, std::get<I>(args).asObservable()...);
-  auto result = tuples.map([selector](const auto& t) { return std::apply(selector, t); });
+  auto result = combineLatestWith(std::get<last>(args), std::get<I>(args).asObservable()...);
   return wrapIfDrivers<std::decay_t<std::tuple_element_t<I, Tuple>>...>(result);
 }
 
@@ -281,8 +261,7 @@ auto combineLatest(const Args&... args) {
   using Last = std::decay_t<std::tuple_element_t<n - 1, std::tuple<Args...>>>;
   if constexpr (requires(const Last& l) { l.asObservable(); }) {
     static_assert(n >= 2 && n <= 8, "combineLatest takes 2 to 8 sources");
-    return detail::wrapIfDrivers<Args...>(
-        detail::combineLatestTuple(std::index_sequence_for<Args...>{}, args.asObservable()...));
+    return detail::wrapIfDrivers<Args...>(detail::combineLatestTuple(args.asObservable()...));
   } else {
     static_assert(n >= 3 && n <= 9, "combineLatest takes 2 to 8 sources and a selector");
     return detail::combineWithSelector(std::tie(args...), std::make_index_sequence<n - 1>{});
@@ -298,15 +277,15 @@ auto merge(const First& first, const Rest&... rest) {
       Observable<T>::merge(std::vector<Observable<T>>{first.asObservable(), rest.asObservable()...}));
 }
 template <class T>
-Observable<T> merge(std::vector<Observable<T>> sources) {
-  return Observable<T>::merge(std::move(sources));
+Observable<T> merge(const std::vector<Observable<T>>& sources) {
+  return Observable<T>::merge(sources);
 }
 template <class T>
 Driver<T> merge(const std::vector<Driver<T>>& sources) {
   std::vector<Observable<T>> observables;
   for (const auto& d : sources)
     observables.push_back(d.asObservable());
-  return detail::DriverAccess::wrap(Observable<T>::merge(std::move(observables)));
+  return detail::DriverAccess::wrap(Observable<T>::merge(observables));
 }
 
 /// Pairs the n-th element of `a` with the n-th element of `b`. Completes once a completed source has no
@@ -316,62 +295,16 @@ auto zip(const A& a, const B& b, F selector) {
   using TA = detail::ElementOf<A>;
   using TB = detail::ElementOf<B>;
   using R = std::decay_t<std::invoke_result_t<const F&, const TA&, const TB&>>;
-  auto result = Observable<R>::create([sa = a.asObservable(), sb = b.asObservable(), selector](const Observer<R>& o) {
-    struct State {
-      std::recursive_mutex mutex;
-      std::deque<TA> qa;
-      std::deque<TB> qb;
-      bool doneA = false;
-      bool doneB = false;
-    };
-    auto state = std::make_shared<State>();
-    auto emit = [o, state, selector] {
-      while (!state->qa.empty() && !state->qb.empty()) {
-        TA va = std::move(state->qa.front());
-        TB vb = std::move(state->qb.front());
-        state->qa.pop_front();
-        state->qb.pop_front();
-        detail::emitResult(o, [&]() -> R { return selector(va, vb); });
-      }
-      if ((state->doneA && state->qa.empty()) || (state->doneB && state->qb.empty()))
-        o.onCompleted();
-    };
-    auto fail = [o, state](std::exception_ptr e) {
-      std::lock_guard lock(state->mutex);
-      o.onError(std::move(e));
-    };
-    CompositeDisposable group;
-    group.insert(sa.subscribe(Observer<TA>(
-        [state, emit](const TA& v) {
-          std::lock_guard lock(state->mutex);
-          state->qa.push_back(v);
-          emit();
-        },
-        fail,
-        [state, emit] {
-          std::lock_guard lock(state->mutex);
-          state->doneA = true;
-          emit();
-        })));
-    group.insert(sb.subscribe(Observer<TB>(
-        [state, emit](const TB& v) {
-          std::lock_guard lock(state->mutex);
-          state->qb.push_back(v);
-          emit();
-        },
-        fail,
-        [state, emit] {
-          std::lock_guard lock(state->mutex);
-          state->doneB = true;
-          emit();
-        })));
-    return group.asDisposable();
-  });
+  Observable<R> result(detail::zipSource(
+      a.asObservable().source(), &detail::typeOps<TA>, b.asObservable().source(), &detail::typeOps<TB>,
+      detail::closure(std::move(selector)), [](const void* f, const void* x, const void* y, detail::Sink& out) {
+        detail::emitResult<R>(out, [&]() -> R { return detail::fn<F>(f)(detail::as<TA>(x), detail::as<TB>(y)); });
+      }));
   return detail::wrapIfDrivers<A, B>(result);
 }
 template <class A, class B>
 auto zip(const A& a, const B& b) {
-  return zip(a, b, [](const auto& x, const auto& y) { return std::make_tuple(x, y); });
+  return zip(a, b, [](const detail::ElementOf<A>& x, const detail::ElementOf<B>& y) { return std::make_tuple(x, y); });
 }
 
 } // namespace rx

@@ -1,8 +1,8 @@
 // Observers: the receiving end of a stream. next, then at most one of error or completed; nothing after that.
 #pragma once
 
-#include <atomic>
-#include <exception>
+#include "platform/rx/detail/Core.h"
+
 #include <functional>
 #include <memory>
 
@@ -13,8 +13,30 @@ struct Unit {
   friend constexpr bool operator==(Unit, Unit) = default;
 };
 
-using ErrorHandler = std::function<void(std::exception_ptr)>;
-using CompletedHandler = std::function<void()>;
+namespace detail {
+template <class T>
+void callNext(const void* f, const void* v) {
+  const auto& handler = fn<std::function<void(const T&)>>(f);
+  if (handler)
+    handler(*static_cast<const T*>(v));
+}
+
+/// Emits `produce()` to `out`, or what it throws as the stream's error (an exception thrown further down is
+/// not caught here).
+template <class U, class G>
+void emitResult(Sink& out, G&& produce) {
+  bool produced = false;
+  try {
+    const U result = produce();
+    produced = true;
+    out.onNext(&result);
+  } catch (...) {
+    if (produced)
+      throw;
+    out.onError(std::current_exception());
+  }
+}
+} // namespace detail
 
 /// A shared handle; copies refer to the same observer. Once it has received an error or completion, or has been
 /// stopped, it ignores every later event.
@@ -24,37 +46,21 @@ public:
   using NextHandler = std::function<void(const T&)>;
 
   explicit Observer(NextHandler onNext, ErrorHandler onError = {}, CompletedHandler onCompleted = {})
-      : s_(std::make_shared<State>(std::move(onNext), std::move(onError), std::move(onCompleted))) {}
+      : sink_(detail::makeSink(onNext ? detail::closure(std::move(onNext)) : nullptr, &detail::callNext<T>,
+                               std::move(onError), std::move(onCompleted))) {}
+  explicit Observer(detail::SinkPtr sink) : sink_(std::move(sink)) {}
 
-  void onNext(const T& value) const {
-    State& s = *s_;
-    if (!s.stopped.load(std::memory_order_acquire) && s.next)
-      s.next(value);
-  }
-  void onError(std::exception_ptr error) const {
-    State& s = *s_;
-    if (!s.stopped.exchange(true) && s.error)
-      s.error(std::move(error));
-  }
-  void onCompleted() const {
-    State& s = *s_;
-    if (!s.stopped.exchange(true) && s.completed)
-      s.completed();
-  }
+  void onNext(const T& value) const { sink_->onNext(&value); }
+  void onError(std::exception_ptr error) const { sink_->onError(std::move(error)); }
+  void onCompleted() const { sink_->onCompleted(); }
   /// Ignore every later event (used when the subscription is disposed).
-  void stop() const { s_->stopped.store(true, std::memory_order_release); }
-  bool isStopped() const { return s_->stopped.load(std::memory_order_acquire); }
+  void stop() const { sink_->stop(); }
+  bool isStopped() const { return sink_->isStopped(); }
+
+  const detail::SinkPtr& sink() const { return sink_; }
 
 private:
-  struct State {
-    State(NextHandler n, ErrorHandler e, CompletedHandler c)
-        : next(std::move(n)), error(std::move(e)), completed(std::move(c)) {}
-    NextHandler next;
-    ErrorHandler error;
-    CompletedHandler completed;
-    std::atomic<bool> stopped{false};
-  };
-  std::shared_ptr<State> s_;
+  detail::SinkPtr sink_;
 };
 
 } // namespace rx

@@ -23,7 +23,9 @@ Disposable cancelling(const std::shared_ptr<DispatchWorkItem>& item) {
 
 } // namespace
 
-foundation::Nanos Scheduler::now() const { return foundation::Clock::current().now(); }
+foundation::Nanos Scheduler::now() const {
+  return foundation::Clock::current().now();
+}
 
 // --- dispatch queues
 
@@ -150,7 +152,8 @@ struct detail::SerialDelivery::State : std::enable_shared_from_this<State> {
   }
 };
 
-detail::SerialDelivery::SerialDelivery(SchedulerPtr scheduler) : state_(std::make_shared<State>(std::move(scheduler))) {}
+detail::SerialDelivery::SerialDelivery(SchedulerPtr scheduler)
+    : state_(std::make_shared<State>(std::move(scheduler))) {}
 
 void detail::SerialDelivery::enqueue(std::function<void()> item) const {
   {

@@ -28,16 +28,15 @@ template <class T>
 class Single {
 public:
   using Element = T;
-  using SubscribeFunction = std::function<Disposable(const SingleObserver<T>&)>;
-
-  /// `subscribe` runs once per subscription; the disposable it returns is disposed when the subscription is,
-  /// before or after the result (use it to cancel the work).
-  static Single create(SubscribeFunction subscribe) {
-    return Single(Observable<T>::create([subscribe = std::move(subscribe)](const Observer<T>& o) {
-      // The observer is stopped on disposal, so a result that arrives afterwards is dropped.
-      SerialDisposable work;
+  /// `subscribe(const SingleObserver<T>&) -> Disposable` runs once per subscription; the disposable it returns is
+  /// disposed when the subscription is, before or after the result (use it to cancel the work).
+  template <class F>
+  static Single create(F subscribe) {
+    return Single(Observable<T>::create([subscribe](const Observer<T>& o) {
+      // Stopped on disposal, so a result that arrives afterwards is dropped.
       Observer<T> guarded([o](const T& v) { o.onNext(v); }, [o](std::exception_ptr e) { o.onError(std::move(e)); },
                           [o] { o.onCompleted(); });
+      SerialDisposable work;
       work.setDisposable(subscribe(SingleObserver<T>(guarded)));
       return Disposable::create([guarded, work] {
         guarded.stop();
@@ -45,7 +44,7 @@ public:
       });
     }));
   }
-  static Single just(T value) { return Single(Observable<T>::just(std::move(value))); }
+  static Single just(const T& value) { return Single(Observable<T>::just(value)); }
   static Single error(std::exception_ptr e) { return Single(Observable<T>::error(std::move(e))); }
 
   Observable<T> asObservable() const { return source_; }
@@ -76,7 +75,7 @@ public:
   }
 
   Driver<T> asDriverOrEmpty() const { return source_.asDriverOrEmpty(); }
-  Driver<T> asDriverOnErrorJustReturn(T value) const { return source_.asDriverOnErrorJustReturn(std::move(value)); }
+  Driver<T> asDriverOnErrorJustReturn(const T& value) const { return source_.asDriverOnErrorJustReturn(value); }
   Driver<T> asDriverOnErrorDriveWith(Driver<T> fallback) const {
     return source_.asDriverOnErrorDriveWith(std::move(fallback));
   }

@@ -47,9 +47,9 @@ TEST_F(DriverTest, ErrorConversionsTable) {
       {"or empty: failure before the first value", Observable<int>::error(failure()).asDriverOrEmpty(), {}},
       {"just return", oneTwoThenFail().asDriverOnErrorJustReturn(-1), {1, 2, -1}},
       {"drive with", oneTwoThenFail().asDriverOnErrorDriveWith(Driver<int>::just(9)), {1, 2, 9}},
-      {"recover", oneTwoThenFail().asDriverOnErrorRecover([](std::exception_ptr e) {
-         return Driver<int>::just(static_cast<int>(rxtest::messageOf(e).size()));
-       }),
+      {"recover",
+       oneTwoThenFail().asDriverOnErrorRecover(
+           [](std::exception_ptr e) { return Driver<int>::just(static_cast<int>(rxtest::messageOf(e).size())); }),
        {1, 2, 4}},
   };
   for (const auto& c : cases) {
@@ -235,10 +235,10 @@ TEST(SingleTest, FailureMapCatchAndRetry) {
   });
   std::vector<std::string> got;
   std::string error;
-  flaky.retry(2).map([](int v) { return std::to_string(v); }).subscribe([&](const std::string& s) { got.push_back(s); },
-                                                                       [&](std::exception_ptr e) {
-                                                                         error = rxtest::messageOf(e);
-                                                                       });
+  flaky.retry(2)
+      .map([](int v) { return std::to_string(v); })
+      .subscribe([&](const std::string& s) { got.push_back(s); },
+                 [&](std::exception_ptr e) { error = rxtest::messageOf(e); });
   EXPECT_TRUE(got.empty());
   EXPECT_EQ(error, "flaky");
 
@@ -247,8 +247,8 @@ TEST(SingleTest, FailureMapCatchAndRetry) {
   EXPECT_EQ(got, std::vector<std::string>{"3"});
 
   int recovered = 0;
-  Single<int>::error(failure()).catchError([](std::exception_ptr) { return Single<int>::just(8); }).subscribe([&](int v) {
-    recovered = v;
-  });
+  Single<int>::error(failure())
+      .catchError([](std::exception_ptr) { return Single<int>::just(8); })
+      .subscribe([&](int v) { recovered = v; });
   EXPECT_EQ(recovered, 8);
 }

@@ -203,8 +203,8 @@ TEST(TransformTest, TakeCompletesAndDisposesUpstreamAndSkipDropsTheFirst) {
 
 TEST(TransformTest, DoRunsSideEffectsBeforePassingEventsOn) {
   std::vector<std::string> log;
-  auto source = Observable<int>::just(1).do_([&](int v) { log.push_back("do " + std::to_string(v)); },
-                                             nullptr, [&] { log.push_back("do completed"); });
+  auto source = Observable<int>::just(1).do_([&](int v) { log.push_back("do " + std::to_string(v)); }, nullptr,
+                                             [&] { log.push_back("do completed"); });
   source.subscribe([&](int v) { log.push_back("got " + std::to_string(v)); }, nullptr,
                    [&] { log.push_back("got completed"); });
   EXPECT_EQ(log, (std::vector<std::string>{"do 1", "got 1", "do completed", "got completed"}));
@@ -327,10 +327,9 @@ TEST(CombineTest, CombineLatestOfEightSourcesAndTheTupleForm) {
   for (int i = 0; i < 8; ++i)
     relays.emplace_back(i);
   Recorder<int> sum;
-  sum.subscribe(combineLatest(relays[0], relays[1], relays[2], relays[3], relays[4], relays[5], relays[6], relays[7],
-                              [](int a, int b, int c, int d, int e, int f, int g, int h) {
-                                return a + b + c + d + e + f + g + h;
-                              }));
+  sum.subscribe(combineLatest(
+      relays[0], relays[1], relays[2], relays[3], relays[4], relays[5], relays[6], relays[7],
+      [](int a, int b, int c, int d, int e, int f, int g, int h) { return a + b + c + d + e + f + g + h; }));
   relays[7].accept(100);
   EXPECT_EQ(sum.values, (std::vector<int>{28, 121}));
 
@@ -428,7 +427,8 @@ TEST(FlattenTest, FlatMapLatestCancelsThePreviousInnerAtOnceAndNeverDeliversItsA
 
   Recorder<std::string> disposed;
   PublishSubject<int> outer3;
-  auto d3 = disposed.subscribe(outer3.flatMapLatest([&](int i) { return requests[static_cast<std::size_t>(i)].observable(); }));
+  auto d3 = disposed.subscribe(
+      outer3.flatMapLatest([&](int i) { return requests[static_cast<std::size_t>(i)].observable(); }));
   outer3.onNext(2);
   d3.dispose();
   EXPECT_EQ(requests[2].disposals, 1) << "disposing the chain cancels the inner stream";

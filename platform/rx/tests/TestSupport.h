@@ -14,7 +14,9 @@ struct TestError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-inline std::exception_ptr failure(const char* what = "boom") { return std::make_exception_ptr(TestError(what)); }
+inline std::exception_ptr failure(const char* what = "boom") {
+  return std::make_exception_ptr(TestError(what));
+}
 
 inline std::string messageOf(std::exception_ptr e) {
   try {

@@ -87,7 +87,11 @@ TEST_F(VirtualTimeTest, ThrottleTable) {
   };
   const Case cases[] = {
       {"latest: first at once, last of the window when it ends", true, 3s, {0, 400, 900}, {{0, 0}, {3000, 900}}},
-      {"latest: a held element opens the next window", true, 1s, {0, 500, 1200, 1500}, {{0, 0}, {1000, 500}, {2000, 1500}}},
+      {"latest: a held element opens the next window",
+       true,
+       1s,
+       {0, 500, 1200, 1500},
+       {{0, 0}, {1000, 500}, {2000, 1500}}},
       {"latest: quiet after the window passes at once", true, 1s, {0, 1500}, {{0, 0}, {1500, 1500}}},
       {"not latest: taps inside the window are dropped", false, 300ms, {0, 100, 250, 350, 400}, {{0, 0}, {350, 350}}},
   };
@@ -178,8 +182,11 @@ TEST_F(VirtualTimeTest, DelayShiftsElementsAndCompletionButNotErrors) {
 TEST_F(VirtualTimeTest, TimerOneShotAndPeriodic) {
   std::vector<Timed> once;
   std::string end;
-  Observable<int>::timer(3s).subscribe([&](int v) { once.push_back({elapsedMs(), v}); }, nullptr,
-                                       [&] { end = "completed"; });
+  Observable<int>::timer(3s).subscribe(
+      [&](int v) {
+        once.push_back({elapsedMs(), v});
+      },
+      nullptr, [&] { end = "completed"; });
   clock->advance(3s);
   EXPECT_EQ(once, (std::vector<Timed>{{3000, 0}}));
   EXPECT_EQ(end, "completed");
@@ -187,8 +194,11 @@ TEST_F(VirtualTimeTest, TimerOneShotAndPeriodic) {
   // The countdown shape: 0 at once, then one tick a second, 16 ticks in all.
   std::vector<Timed> ticks;
   std::string countdownEnd;
-  Observable<long>::timer(0s, 1s).take(16).subscribe([&](long v) { ticks.push_back({elapsedMs(), int(v)}); },
-                                                     nullptr, [&] { countdownEnd = "completed"; });
+  Observable<long>::timer(0s, 1s).take(16).subscribe(
+      [&](long v) {
+        ticks.push_back({elapsedMs(), int(v)});
+      },
+      nullptr, [&] { countdownEnd = "completed"; });
   clock->advance(0s);
   ASSERT_EQ(ticks.size(), 1u);
   EXPECT_EQ(ticks[0].value, 0);
@@ -251,34 +261,38 @@ TEST(ObserveOnTest, OverAConcurrentQueueDeliversOneAtATimeInOrder) {
   auto queue = foundation::DispatchQueue::make("rx.test.concurrent", foundation::DispatchQueue::Attributes::concurrent);
   auto scheduler = std::make_shared<ConcurrentDispatchQueueScheduler>(queue);
   PublishSubject<int> subject;
-  constexpr int count = 2000;
-  std::mutex mutex;
-  std::condition_variable done;
-  std::vector<int> got;
-  std::atomic<int> inside{0};
-  std::atomic<int> overlaps{0};
-  std::atomic<bool> offMain{true};
-  auto d = subject.observeOn(scheduler).subscribe([&](int v) {
-    if (inside.fetch_add(1) != 0)
-      ++overlaps;
+  constexpr std::size_t count = 2000;
+  // Shared with the queue's thread, which may still be leaving the last callback when the test ends.
+  struct Seen {
+    std::mutex mutex;
+    std::condition_variable done;
+    std::vector<int> got;
+    std::atomic<int> inside{0};
+    std::atomic<int> overlaps{0};
+    std::atomic<bool> offMain{true};
+  };
+  auto seen = std::make_shared<Seen>();
+  auto d = subject.observeOn(scheduler).subscribe([seen](int v) {
+    if (seen->inside.fetch_add(1) != 0)
+      ++seen->overlaps;
     if (foundation::isMainThread())
-      offMain = false;
-    {
-      std::lock_guard lock(mutex);
-      got.push_back(v);
-      if (got.size() == count)
-        done.notify_all();
-    }
-    inside.fetch_sub(1);
+      seen->offMain = false;
+    seen->inside.fetch_sub(1);
+    std::lock_guard lock(seen->mutex);
+    seen->got.push_back(v);
+    if (seen->got.size() == count)
+      seen->done.notify_all();
   });
-  for (int i = 0; i < count; ++i)
+  for (int i = 0; i < static_cast<int>(count); ++i)
     subject.onNext(i);
-  std::unique_lock lock(mutex);
-  ASSERT_TRUE(done.wait_for(lock, 20s, [&] { return got.size() == count; }));
-  EXPECT_EQ(overlaps.load(), 0);
-  EXPECT_TRUE(offMain.load());
-  for (int i = 0; i < count; ++i)
-    ASSERT_EQ(got[static_cast<std::size_t>(i)], i);
+  std::unique_lock lock(seen->mutex);
+  ASSERT_TRUE(seen->done.wait_for(lock, 20s, [&] { return seen->got.size() == count; }));
+  EXPECT_EQ(seen->overlaps.load(), 0);
+  EXPECT_TRUE(seen->offMain.load());
+  for (std::size_t i = 0; i < count; ++i)
+    ASSERT_EQ(seen->got[i], static_cast<int>(i));
+  lock.unlock();
+  d.dispose();
 }
 
 TEST(ObserveOnTest, ThreadCrossingOperatorsStaySerialWhenSourcesEmitFromOtherThreads) {
