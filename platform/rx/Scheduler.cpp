@@ -1,5 +1,6 @@
 #include "platform/rx/Scheduler.h"
 
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 
 #include <atomic>

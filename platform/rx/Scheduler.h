@@ -3,11 +3,16 @@
 #pragma once
 
 #include "platform/foundation/Clock.h"
-#include "platform/foundation/DispatchQueue.h"
 #include "platform/rx/Disposable.h"
 
 #include <functional>
 #include <memory>
+#include <string>
+
+namespace foundation {
+class DispatchQueue;
+enum class QoS;
+} // namespace foundation
 
 namespace rx {
 

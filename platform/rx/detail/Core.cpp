@@ -1070,32 +1070,42 @@ SourcePtr shareSource(SourcePtr src, const TypeOps* ops, std::size_t replay, Sub
     const TypeOps* ops = nullptr;
     std::size_t replay = 0;
     SubjectLifetimeScope scope = SubjectLifetimeScope::whileConnected;
-    std::recursive_mutex mutex;
+    std::mutex mutex;
     std::shared_ptr<SubjectCore> subject;
     SerialDisposable connection;
     bool connected = false;
     std::size_t count = 0;
     std::uint64_t generation = 0;
 
+    // The lock is never held while calling the subject or the source, so deliveries (which hold the subject's
+    // lock and may subscribe or dispose here) cannot deadlock against a subscription on another thread.
     Disposable subscribe(const SinkPtr& o) {
-      Lock lock(mutex);
-      if (!subject)
-        subject = makeSubject(ops, replay);
-      auto subj = subject;
-      auto sub = subj->subscribe(o);
-      if (subj->isStopped())
-        return sub; // forever scope after the source ended: replay and end only
-      ++count;
-      bool connect = !connected;
-      if (connect) {
-        connected = true;
-        ++generation;
-        connection = SerialDisposable();
+      std::shared_ptr<SubjectCore> subj;
+      bool connect = false;
+      std::uint64_t gen = 0;
+      SerialDisposable conn;
+      {
+        std::lock_guard lock(mutex);
+        if (!subject)
+          subject = makeSubject(ops, replay);
+        subj = subject;
+        if (!subj->isStopped()) {
+          ++count;
+          connect = !connected;
+          if (connect) {
+            connected = true;
+            ++generation;
+            connection = SerialDisposable();
+          }
+          // Taken before connecting: a source that ends during subscribe starts a new generation.
+          gen = generation;
+          conn = connection;
+        }
       }
-      // Taken before connecting: a source that ends during subscribe starts a new generation.
-      auto gen = generation;
+      auto sub = subj->subscribe(o); // before connecting, so it sees what the source sends at once
+      if (gen == 0)
+        return sub; // forever scope after the source ended: replay and end only
       if (connect) {
-        auto conn = connection;
         auto self = shared_from_this();
         conn.setDisposable(source->subscribe(sink([subj](const void* v) { subj->onNext(v); },
                                                   [self, subj, gen](std::exception_ptr e) {
@@ -1118,7 +1128,7 @@ SourcePtr shareSource(SourcePtr src, const TypeOps* ops, std::size_t replay, Sub
     void leave(std::uint64_t gen) {
       SerialDisposable toDispose;
       {
-        Lock lock(mutex);
+        std::lock_guard lock(mutex);
         if (gen != generation || !connected || --count > 0)
           return;
         toDispose = disconnect();
@@ -1129,7 +1139,7 @@ SourcePtr shareSource(SourcePtr src, const TypeOps* ops, std::size_t replay, Sub
     void ended(std::uint64_t gen) {
       SerialDisposable toDispose;
       {
-        Lock lock(mutex);
+        std::lock_guard lock(mutex);
         if (gen != generation || !connected)
           return;
         toDispose = disconnect();

@@ -1,4 +1,5 @@
 // Time operators on the virtual clock, schedulers, and the thread rules of throttle and observeOn.
+#include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/rx/Rx.h"
 #include "platform/rx/tests/TestSupport.h"
