@@ -231,11 +231,18 @@ TEST_F(VirtualTimeTest, MainSchedulerRunsInlineOnMainAndTheAsyncOneDefers) {
   RunLoop::main().drain();
   EXPECT_EQ(log.back(), "posted");
 
+  // Work scheduled on main while earlier work from another thread still waits queues behind it, keeping order.
+  std::thread([&] { MainScheduler::instance()->schedule([&] { log.push_back("first"); }); }).join();
+  MainScheduler::instance()->schedule([&] { log.push_back("second"); });
+  EXPECT_EQ(log.back(), "posted");
+  RunLoop::main().drain();
+  EXPECT_EQ(log, (std::vector<std::string>{"sync", "after", "async", "posted", "first", "second"}));
+
   // Disposing before it runs cancels it.
   auto d = MainScheduler::asyncInstance()->schedule([&] { log.push_back("cancelled"); });
   d.dispose();
   RunLoop::main().drain();
-  EXPECT_EQ(log.back(), "posted");
+  EXPECT_EQ(log.back(), "second");
 }
 
 TEST_F(VirtualTimeTest, ObserveOnTheAsyncMainSchedulerDeliversInALaterTurn) {
