@@ -233,6 +233,7 @@ void View::setTransform(const AffineTransform& t) {
 // ---- appearance ----
 
 void View::setBackgroundColor(std::optional<Color> color) {
+  layer_->willChange("backgroundColor");
   backgroundColor_ = std::move(color);
   layer_->backgroundColor =
       backgroundColor_ ? std::optional<Color>(backgroundColor_->resolvedColor(traits_)) : std::nullopt;
