@@ -1,6 +1,8 @@
 #include "platform/ui/View.h"
 
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/internal/ControllerHooks.h"
 #include "platform/ui/internal/LayoutEngine.h"
 
 #include <algorithm>
@@ -84,6 +86,9 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     view->propagateTraits();
     view->didMoveToSuperview();
     didAddSubview(view.get());
+    if (detail::loadedControllerViews != 0) {
+      detail::subtreeDidMoveWindow(*view);
+    }
   }
 }
 
@@ -160,6 +165,9 @@ void View::removeFromSuperview() {
   detachFromSuperview(true);
   propagateTraits();
   didMoveToSuperview();
+  if (detail::loadedControllerViews != 0) {
+    detail::subtreeDidMoveWindow(*this);
+  }
 }
 
 bool View::isDescendant(const View* ancestor) const {
@@ -233,6 +241,7 @@ void View::setTransform(const AffineTransform& t) {
 // ---- appearance ----
 
 void View::setBackgroundColor(std::optional<Color> color) {
+  layer_->willChange("backgroundColor");
   backgroundColor_ = std::move(color);
   layer_->backgroundColor =
       backgroundColor_ ? std::optional<Color>(backgroundColor_->resolvedColor(traits_)) : std::nullopt;
@@ -277,6 +286,9 @@ void View::propagateTraits() {
     }
     if (previous.preferredContentSizeCategory != next.preferredContentSizeCategory) {
       invalidateIntrinsicContentSize();
+    }
+    if (owningController_) {
+      owningController_->viewTraitsDidChange(previous);
     }
     traitCollectionDidChange(previous);
   }
@@ -501,7 +513,13 @@ void View::runLayoutPass() {
     }
     for (View* v : pending) {
       v->needsLayout_ = false;
+      if (v->owningController_) {
+        v->owningController_->viewWillLayout();
+      }
       v->layoutSubviews();
+      if (v->owningController_) {
+        v->owningController_->viewDidLayout();
+      }
     }
     if (!engineDirty_) {
       break;
