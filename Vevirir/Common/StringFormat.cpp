@@ -1,14 +1,36 @@
 #include "Vevirir/Common/StringFormat.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace vevirir::string_format {
 
+namespace {
+// Record fields are mostly NUL fill, so the ends are found eight bytes at a time.
+std::uint64_t word(const char* p) {
+  std::uint64_t w;
+  std::memcpy(&w, p, sizeof w);
+  return w;
+}
+} // namespace
+
 std::string_view trimmedView(std::string_view text) {
-  const auto first = text.find_first_not_of('\0');
-  if (first == std::string_view::npos) {
-    return {};
+  const char* data = text.data();
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (end - begin >= 8 && word(data + begin) == 0) {
+    begin += 8;
   }
-  const auto last = text.find_last_not_of('\0');
-  return text.substr(first, last - first + 1);
+  while (begin < end && data[begin] == '\0') {
+    ++begin;
+  }
+  while (end - begin >= 8 && word(data + end - 8) == 0) {
+    end -= 8;
+  }
+  while (end > begin && data[end - 1] == '\0') {
+    --end;
+  }
+  return text.substr(begin, end - begin);
 }
 
 std::string trim(std::string_view text) {
