@@ -78,6 +78,8 @@ struct ServerOptions {
   std::string address = "127.0.0.1";
   /// 0 picks a free port.
   std::uint16_t port = 0;
+  /// Called on the I/O thread as each request arrives (an access log); must not block.
+  std::function<void(const Request&)> onRequest;
 };
 
 class Server {
