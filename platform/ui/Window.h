@@ -15,6 +15,16 @@ public:
   /// Traits that override the screen's defaults for every view in the window (for example dark appearance).
   void setTraitOverrides(const TraitCollection& traits) { setRootTraits(traits); }
   void setSafeAreaInsets(const EdgeInsets& insets) { setWindowSafeAreaInsets(insets); }
+
+  /// The view receiving keyboard input, if any.
+  std::shared_ptr<View> firstResponder() const { return firstResponder_.lock(); }
+  /// The view about to become first responder while the previous one resigns (null otherwise).
+  View* incomingFirstResponder() const { return incoming_; }
+
+private:
+  friend class View;
+  std::weak_ptr<View> firstResponder_;
+  View* incoming_ = nullptr;
 };
 
 } // namespace ui
