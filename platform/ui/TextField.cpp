@@ -31,31 +31,29 @@ constexpr Float kClearButtonSide = 19;
 constexpr Float kClearButtonMargin = 5;
 constexpr Float kRoundedRectInset = 7;
 
-/// The UTF-16 range of the grapheme that ends at `caret` (a UTF-16 index).
-TextRange graphemeBefore(const std::string& text, std::size_t caret) {
+} // namespace
+
+TextRange graphemeRangeBefore(const std::string& text, std::size_t caret) {
   const auto prefixBytes = sf::byteRange(text, {0, caret});
   if (!prefixBytes || caret == 0) {
     return {caret, 0};
   }
   const std::string_view prefix(text.data(), prefixBytes->length);
-  // Walk back over character starts while the tail is still one grapheme.
+  // The last boundary is the longest shorter prefix with one character fewer.
+  const std::size_t total = sf::graphemeCount(prefix);
   std::size_t start = prefix.size();
-  std::size_t best = prefix.size();
   while (start > 0) {
     --start;
     while (start > 0 && (static_cast<unsigned char>(prefix[start]) & 0xC0) == 0x80) {
       --start;
     }
-    if (sf::graphemeCount(prefix.substr(start)) > 1) {
+    if (sf::graphemeCount(prefix.substr(0, start)) + 1 == total) {
       break;
     }
-    best = start;
   }
-  const auto r = sf::utf16Range(text, {best, prefix.size() - best});
-  return r ? TextRange{r->location, r->length} : TextRange{caret, 0};
+  const std::size_t units = sf::utf16Length(prefix.substr(start));
+  return {caret - units, units};
 }
-
-} // namespace
 
 TextField::TextField() : TextField(Rect::zero()) {}
 
@@ -307,7 +305,7 @@ void TextField::deleteBackward() {
     if (range.location == 0) {
       return;
     }
-    range = graphemeBefore(text_.string(), range.location);
+    range = graphemeRangeBefore(text_.string(), range.location);
   }
   applyChange(range, "", true);
 }

@@ -50,4 +50,9 @@ inline const std::string name = "name";
 /// The keyboard's height for a keyboard type (pads are shorter).
 double keyboardHeight(KeyboardType type);
 
+/// The UTF-16 range of the user-perceived character (grapheme) that ends at the UTF-16 index `caret`:
+/// what a backspace removes.
+struct TextRange;
+TextRange graphemeRangeBefore(const std::string& text, std::size_t caret);
+
 } // namespace ui

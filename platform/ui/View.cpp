@@ -168,11 +168,9 @@ void View::removeFromSuperview() {
     return;
   }
   const std::shared_ptr<View> keep = sharedView();
-  if (View* w = window()) {
-    const auto responder = static_cast<Window*>(w)->firstResponder();
-    if (responder && responder->isDescendant(this)) {
-      responder->resignFirstResponder();
-    }
+  if (window()) {
+    // Leaving the window ends editing inside, whatever the responder would say.
+    endEditing(true);
   }
   willMoveToSuperview(nullptr);
   detachFromSuperview(true);
