@@ -187,6 +187,7 @@ void CollectionViewFlowLayout::prepare() {
       firstLine = false;
       Float spacing = interSpacing;
       Float across = start;
+      // A lone item is centred across its line, even on the last line.
       if (count == 1) {
         across = start + (avail - sum) / 2;
       } else if (!last) {

@@ -140,7 +140,8 @@ public:
 };
 
 /// Lines of items: rows that wrap (vertical scrolling) or columns that wrap (horizontal). Items of a full line
-/// are spread to its width, the last line keeps the minimum spacing, and items are centred across the line.
+/// are spread to its width, the last line keeps the minimum spacing, a lone item is centred on its line, and
+/// items are centred across their line.
 class CollectionViewFlowLayout : public CollectionViewLayout {
 public:
   /// Marks `estimatedItemSize` as "size each cell by its content".

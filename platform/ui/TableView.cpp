@@ -395,6 +395,22 @@ void TableView::layoutSubviews() {
   recomputeOffsets();
   const Rect visible = bounds();
   auto d = tableDelegate_.lock();
+  // Rows that left the viewport give their cells back first, so the rows coming in can reuse them.
+  for (auto it = visible_.begin(); it != visible_.end();) {
+    const auto& [p, cell] = *it;
+    const auto s = static_cast<std::size_t>(p.section);
+    const auto r = static_cast<std::size_t>(p.row);
+    if (s < sections_.size() && r < sections_[s].heights.size() &&
+        Rect(0, rowTops_[s][r], width, sections_[s].heights[r]).intersects(visible)) {
+      ++it;
+      continue;
+    }
+    if (d) {
+      d->didEndDisplaying(*this, *cell, p);
+    }
+    enqueue(cell);
+    it = visible_.erase(it);
+  }
   std::map<IndexPath, std::shared_ptr<TableViewCell>> next;
   for (std::size_t s = 0; s < sections_.size(); ++s) {
     auto& sec = sections_[s];
