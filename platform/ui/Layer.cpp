@@ -19,6 +19,8 @@ Rect Layer::frame() const {
 
 void Layer::setFrame(const Rect& r) {
   const Rect s = r.standardized();
+  willChange("bounds");
+  willChange("position");
   bounds_.size = s.size;
   position_ = {s.origin.x + anchorPoint_.x * s.size.width, s.origin.y + anchorPoint_.y * s.size.height};
 }

@@ -3,6 +3,8 @@
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/internal/ControllerHooks.h"
 #include "platform/ui/internal/LayoutEngine.h"
 
 #include <algorithm>
@@ -96,6 +98,9 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     view->propagateTraits();
     view->didMoveToSuperview();
     didAddSubview(view.get());
+    if (detail::loadedControllerViews != 0) {
+      detail::subtreeDidMoveWindow(*view);
+    }
   }
 }
 
@@ -176,6 +181,9 @@ void View::removeFromSuperview() {
   detachFromSuperview(true);
   propagateTraits();
   didMoveToSuperview();
+  if (detail::loadedControllerViews != 0) {
+    detail::subtreeDidMoveWindow(*this);
+  }
 }
 
 bool View::isDescendant(const View* ancestor) const {
@@ -249,6 +257,7 @@ void View::setTransform(const AffineTransform& t) {
 // ---- appearance ----
 
 void View::setBackgroundColor(std::optional<Color> color) {
+  layer_->willChange("backgroundColor");
   backgroundColor_ = std::move(color);
   layer_->backgroundColor =
       backgroundColor_ ? std::optional<Color>(backgroundColor_->resolvedColor(traits_)) : std::nullopt;
@@ -293,6 +302,9 @@ void View::propagateTraits() {
     }
     if (previous.preferredContentSizeCategory != next.preferredContentSizeCategory) {
       invalidateIntrinsicContentSize();
+    }
+    if (owningController_) {
+      owningController_->viewTraitsDidChange(previous);
     }
     traitCollectionDidChange(previous);
   }
@@ -525,7 +537,13 @@ void View::runLayoutPass() {
     Clear::run(this, this, pending, nested);
     for (View* v : pending) {
       v->needsLayout_ = false;
+      if (v->owningController_) {
+        v->owningController_->viewWillLayout();
+      }
       v->layoutSubviews();
+      if (v->owningController_) {
+        v->owningController_->viewDidLayout();
+      }
     }
     // Nested roots (cells) solve their own subtrees once their frames are known.
     nested.clear();

@@ -19,6 +19,10 @@ class GestureRecognizer;
 class LayoutEngine;
 class Touch;
 using TouchSet = std::vector<std::shared_ptr<Touch>>;
+class ViewController;
+/// Options of view animations (ViewAnimation.h).
+enum class AnimationOptions : std::uint32_t;
+enum class KeyframeAnimationOptions : std::uint32_t;
 
 enum class ContentMode {
   scaleToFill,
@@ -108,7 +112,10 @@ public:
   const std::optional<Color>& backgroundColor() const { return backgroundColor_; }
   virtual void setBackgroundColor(std::optional<Color> color);
   Float alpha() const { return layer_->opacity; }
-  void setAlpha(Float a) { layer_->opacity = static_cast<float>(std::clamp<Float>(a, 0, 1)); }
+  void setAlpha(Float a) {
+    layer_->willChange("opacity");
+    layer_->opacity = static_cast<float>(std::clamp<Float>(a, 0, 1));
+  }
   bool isHidden() const { return layer_->isHidden; }
   virtual void setHidden(bool hidden);
   bool clipsToBounds() const { return layer_->masksToBounds; }
@@ -253,6 +260,32 @@ public:
   const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
   void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
   void removeGestureRecognizer(const GestureRecognizer* recognizer);
+  // Block animations (ViewAnimation.cpp). Changes of frame, bounds, center, transform, alpha and background
+  // colour made inside `animations` (directly or by a layout pass) animate from their old to their new values;
+  // the model values change at once. The completion runs on the main run loop with `finished` false when an
+  // animation was removed early (for example replaced by another on the same property).
+  static void animate(double duration, const std::function<void()>& animations,
+                      std::function<void(bool)> completion = {});
+  static void animate(double duration, double delay, AnimationOptions options, const std::function<void()>& animations,
+                      std::function<void(bool)> completion = {});
+  /// A spring that settles within `duration`; damping ratio 1 does not overshoot, smaller values oscillate.
+  /// `velocity` is the initial speed in units of the whole distance per second.
+  static void animateWithSpring(double duration, double delay, double dampingRatio, double velocity,
+                                AnimationOptions options, const std::function<void()>& animations,
+                                std::function<void(bool)> completion = {});
+  /// Inside `animations`, `addKeyframe` blocks set values for a part of the duration (relative 0...1).
+  static void animateKeyframes(double duration, double delay, KeyframeAnimationOptions options,
+                               const std::function<void()>& animations, std::function<void(bool)> completion = {});
+  static void addKeyframe(double relativeStartTime, double relativeDuration, const std::function<void()>& animations);
+  /// Runs `animations` at once and shows the change as a transition of `view`'s content (cross-dissolve, flip ...).
+  static void transition(const std::shared_ptr<View>& view, double duration, AnimationOptions options,
+                         const std::function<void()>& animations, std::function<void(bool)> completion = {});
+  static void performWithoutAnimation(const std::function<void()>& actions);
+  /// True inside an animation block.
+  static bool isAnimating();
+
+  /// The controller this view is the root view of, if any.
+  ViewController* owningViewController() const { return owningController_; }
 
 protected:
   /// For a root view (window): sets the traits the hierarchy inherits.
@@ -301,6 +334,8 @@ private:
   std::unique_ptr<LayoutEngine> engine_;
   std::unique_ptr<LayoutEngine> fittingEngine_; // kept, so measuring the same view again is incremental
   std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+  ViewController* owningController_ = nullptr;
+  friend class ViewController;
 };
 
 } // namespace ui
