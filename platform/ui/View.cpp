@@ -2,8 +2,8 @@
 
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/internal/ControllerHooks.h"
 #include "platform/ui/internal/LayoutEngine.h"
 

@@ -184,6 +184,10 @@ void LayoutEngine::ensure(Managed& m, const Expression& e, Relation r, double pr
 }
 
 void LayoutEngine::walk(View* v) {
+  if (v != root_ && v->isLayoutRoot() && v->translatesAutoresizing_ && v->superviewRaw_ &&
+      v->superviewRaw_->contentAreaGuide()) {
+    return; // a cell placed by its list: its frame is the list's business and nothing outside constrains it
+  }
   views_.push_back(v);
   varsFor(v).seen = pass_;
   for (const auto& g : v->guides_) {
