@@ -7,63 +7,14 @@
 namespace ui {
 
 namespace {
-const char* systemTitle(BarButtonSystemItem item) {
-  switch (item) {
-  case BarButtonSystemItem::done:
-    return "Done";
-  case BarButtonSystemItem::cancel:
-    return "Cancel";
-  case BarButtonSystemItem::edit:
-    return "Edit";
-  case BarButtonSystemItem::save:
-    return "Save";
-  case BarButtonSystemItem::undo:
-    return "Undo";
-  case BarButtonSystemItem::redo:
-    return "Redo";
-  default:
-    return nullptr;
-  }
-}
 constexpr Float kItemPadding = 8;
 constexpr Float kEdgeMargin = 16;
+
+bool isSpace(const BarButtonItem& item) {
+  return item.systemItem == BarButtonItem::SystemItem::flexibleSpace ||
+         item.systemItem == BarButtonItem::SystemItem::fixedSpace;
+}
 } // namespace
-
-BarButtonItem::BarButtonItem(BarButtonSystemItem item, Action a) : action(std::move(a)), systemItem_(item) {
-  if (const char* t = systemTitle(item)) {
-    title = t;
-  }
-  if (item == BarButtonSystemItem::done || item == BarButtonSystemItem::save) {
-    style = BarButtonItemStyle::done;
-  }
-}
-
-BarButtonItem::BarButtonItem(std::string t, BarButtonItemStyle s, Action a)
-    : title(std::move(t)), style(s), action(std::move(a)) {}
-
-BarButtonItem::BarButtonItem(Image i, BarButtonItemStyle s, Action a)
-    : image(std::move(i)), style(s), action(std::move(a)) {}
-
-BarButtonItem::BarButtonItem(std::shared_ptr<View> view) : customView(std::move(view)) {}
-
-bool BarButtonItem::isSpace() const {
-  return systemItem_ == BarButtonSystemItem::flexibleSpace || systemItem_ == BarButtonSystemItem::fixedSpace;
-}
-
-bool BarButtonItem::simulateTap(View* firstResponder) {
-  if (!isEnabled || isSpace()) {
-    return false;
-  }
-  const auto keep = weak_from_this().lock();
-  if (action) {
-    action(*this);
-    return true;
-  }
-  if (!actionName.empty() && firstResponder) {
-    return View::sendResponderAction(firstResponder, actionName, this);
-  }
-  return false;
-}
 
 Toolbar::Toolbar() : Toolbar(Rect::zero()) {}
 
@@ -81,14 +32,14 @@ void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool) 
     std::shared_ptr<View> view;
     if (item->customView) {
       view = item->customView;
-    } else if (!item->isSpace()) {
+    } else if (!isSpace(*item)) {
       auto button = std::make_shared<Button>(ButtonType::system);
-      button->setTitle(item->title);
+      button->setTitle(item->title.empty() ? std::nullopt : std::optional<std::string>(item->title));
       if (item->image) {
         button->setImage(item->image);
       }
-      button->titleLabel()->setFont(item->style == BarButtonItemStyle::done ? Font::boldSystemFont(17)
-                                                                            : Font::systemFont(17));
+      button->titleLabel()->setFont(item->style == BarButtonItem::Style::done ? Font::boldSystemFont(17)
+                                                                              : Font::systemFont(17));
       if (item->tintColor) {
         button->setTintColor(item->tintColor);
       }
@@ -98,7 +49,7 @@ void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool) 
             if (auto i = weak.lock()) {
               View* w = c.window();
               const auto responder = w ? static_cast<Window*>(w)->firstResponder() : nullptr;
-              i->simulateTap(responder.get());
+              i->sendAction(responder.get());
             }
           },
           ControlEvents::touchUpInside);
@@ -131,11 +82,11 @@ void Toolbar::layoutSubviews() {
   int flexible = 0;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     const auto& item = *items_[i];
-    if (item.systemItem() == BarButtonSystemItem::flexibleSpace) {
+    if (item.systemItem == BarButtonItem::SystemItem::flexibleSpace) {
       ++flexible;
       continue;
     }
-    if (item.systemItem() == BarButtonSystemItem::fixedSpace) {
+    if (item.systemItem == BarButtonItem::SystemItem::fixedSpace) {
       widths[i] = item.width;
     } else if (views_[i]) {
       const Size s = item.customView ? views_[i]->bounds().size : views_[i]->intrinsicContentSize();
@@ -147,7 +98,7 @@ void Toolbar::layoutSubviews() {
   frames_.assign(items_.size(), Rect());
   Float x = kEdgeMargin;
   for (std::size_t i = 0; i < items_.size(); ++i) {
-    if (items_[i]->systemItem() == BarButtonSystemItem::flexibleSpace) {
+    if (items_[i]->systemItem == BarButtonItem::SystemItem::flexibleSpace) {
       widths[i] = flexible > 0 ? free / flexible : 0;
     }
     const Float h = views_[i] && items_[i]->customView ? views_[i]->bounds().height() : b.height();

@@ -1,77 +1,12 @@
-// Bar button items (system, titled, image or custom-view items with target-action) and the toolbar that shows them.
+// The toolbar: a row of bar button items (system Done/Cancel/spaces, titles, images, custom views).
 #pragma once
 
 #include "platform/ui/Button.h"
-
-#include <functional>
+#include "platform/ui/NavigationBar.h"
 
 namespace ui {
 
-enum class BarButtonSystemItem {
-  done,
-  cancel,
-  edit,
-  save,
-  add,
-  flexibleSpace,
-  fixedSpace,
-  compose,
-  reply,
-  action,
-  organize,
-  bookmarks,
-  search,
-  refresh,
-  stop,
-  camera,
-  trash,
-  play,
-  pause,
-  rewind,
-  fastForward,
-  undo,
-  redo,
-  close
-};
-enum class BarButtonItemStyle { plain, done };
-
-class BarButtonItem : public std::enable_shared_from_this<BarButtonItem> {
-public:
-  using Action = std::function<void(BarButtonItem&)>;
-
-  /// A system item: Done and Cancel carry their titles ("Done" in the bold done style), spaces show nothing.
-  explicit BarButtonItem(BarButtonSystemItem item, Action action = {});
-  BarButtonItem(std::string title, BarButtonItemStyle style, Action action = {});
-  BarButtonItem(Image image, BarButtonItemStyle style, Action action = {});
-  /// An item that shows a view of its own.
-  explicit BarButtonItem(std::shared_ptr<View> customView);
-
-  std::optional<BarButtonSystemItem> systemItem() const { return systemItem_; }
-  std::optional<std::string> title;
-  std::optional<Image> image;
-  BarButtonItemStyle style = BarButtonItemStyle::plain;
-  std::optional<Color> tintColor;
-  bool isEnabled = true;
-  /// For fixed spaces.
-  Float width = 0;
-  std::shared_ptr<View> customView;
-  int tag = 0;
-
-  /// The target's identity (null: the action travels the responder chain) and the action.
-  const void* target = nullptr;
-  Action action;
-  /// The action's name, sent up the responder chain when there is no target and no closure.
-  std::string actionName;
-
-  bool isSpace() const;
-  /// A tap: runs the action (when enabled); without a target or closure, sends `actionName` up the responder
-  /// chain from the key window's first responder (`firstResponder`). Returns whether something handled it.
-  bool simulateTap(View* firstResponder = nullptr);
-
-private:
-  std::optional<BarButtonSystemItem> systemItem_;
-};
-
+/// Toolbars show the same bar button items as navigation bars (NavigationBar.h).
 class Toolbar : public View {
 public:
   static constexpr Float kStandardHeight = 44;

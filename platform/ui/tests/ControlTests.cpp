@@ -195,9 +195,10 @@ TEST(Toolbar, SystemItemsFlexibleSpaceAndResponderChainActions) {
   ASSERT_TRUE(field->becomeFirstResponder());
 
   int cancelled = 0;
-  auto cancel = std::make_shared<BarButtonItem>(BarButtonSystemItem::cancel, [&](BarButtonItem&) { ++cancelled; });
-  auto space = std::make_shared<BarButtonItem>(BarButtonSystemItem::flexibleSpace);
-  auto done = std::make_shared<BarButtonItem>(BarButtonSystemItem::done);
+  auto cancel =
+      std::make_shared<BarButtonItem>(BarButtonItem::SystemItem::cancel, [&](BarButtonItem&) { ++cancelled; });
+  auto space = std::make_shared<BarButtonItem>(BarButtonItem::SystemItem::flexibleSpace);
+  auto done = std::make_shared<BarButtonItem>(BarButtonItem::SystemItem::done);
   done->actionName = "done";
   auto toolbar = std::make_shared<Toolbar>(Rect(0, 0, 375, 10));
   toolbar->sizeToFit();
@@ -207,12 +208,12 @@ TEST(Toolbar, SystemItemsFlexibleSpaceAndResponderChainActions) {
   const auto frames = toolbar->itemFrames();
   ASSERT_EQ(frames.size(), 3u);
   EXPECT_DOUBLE_EQ(frames[2].maxX(), 375 - 16); // Done pushed to the trailing edge
-  EXPECT_EQ(done->title.value_or(""), "Done");
-  EXPECT_EQ(done->style, BarButtonItemStyle::done);
+  EXPECT_EQ(done->title, "Done");
+  EXPECT_EQ(done->style, BarButtonItem::Style::done);
 
   std::static_pointer_cast<Control>(toolbar->viewForItem(*cancel))->simulateTap();
   EXPECT_EQ(cancelled, 1);
-  EXPECT_TRUE(done->simulateTap(window->firstResponder().get()));
+  EXPECT_TRUE(done->sendAction(window->firstResponder().get()));
   EXPECT_EQ(field->done, 1);
 }
 
