@@ -3,6 +3,7 @@
 #include "platform/ui/GraphicsContext.h"
 
 #include <cmath>
+#include <unordered_map>
 
 namespace ui {
 
@@ -94,7 +95,38 @@ TextMeasurement Label::measure(Float width) const {
   // A single line never wraps, whatever the width.
   const Float w = numberOfLines_ == 1 ? 0 : width;
   const LineBreakMode mode = numberOfLines_ == 1 ? LineBreakMode::byClipping : lineBreakMode_;
+  // Plain text in one font measures the same in every label: lists show the same texts in many cells (and
+  // measure them in a sizing cell first), so those measurements are shared.
+  struct Key {
+    std::string text, font;
+    Float size, width;
+    int lines;
+    LineBreakMode mode;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& k) const {
+      return std::hash<std::string>()(k.text) ^ (std::hash<std::string>()(k.font) << 1) ^
+             (std::hash<Float>()(k.width) << 2) ^ (std::hash<Float>()(k.size) << 3) ^
+             static_cast<std::size_t>(k.lines * 31 + static_cast<int>(k.mode));
+    }
+  };
+  static std::unordered_map<Key, TextMeasurement, KeyHash> shared; // main thread only, as labels are
+  std::optional<Key> key;
+  if (!attributed_) {
+    key = Key{text_.string(), font_.fontName(), font_.pointSize(), w, numberOfLines_, mode};
+    if (const auto hit = shared.find(*key); hit != shared.end()) {
+      cache_ = std::make_pair(width, hit->second);
+      return hit->second;
+    }
+  }
   const TextMeasurement m = measureText(attributedText(), w, numberOfLines_, mode);
+  if (key) {
+    if (shared.size() > 8192) {
+      shared.clear();
+    }
+    shared.emplace(std::move(*key), m);
+  }
   cache_ = std::make_pair(width, m);
   return m;
 }

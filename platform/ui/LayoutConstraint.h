@@ -203,7 +203,7 @@ public:
 private:
   friend class View;
   friend class LayoutEngine;
-  enum class Kind { plain, safeArea, margins };
+  enum class Kind { plain, safeArea, margins, scrollContent, scrollFrame };
   Kind kind_ = Kind::plain;
   View* owningView_ = nullptr;
   Rect layoutFrame_;

@@ -28,12 +28,18 @@ BarButtonItem::BarButtonItem(SystemItem item, Action act) : systemItem(item), ac
   }
 }
 
-bool BarButtonItem::sendAction() {
-  if (!isEnabled || !action) {
+bool BarButtonItem::sendAction(View* firstResponder) {
+  if (!isEnabled) {
     return false;
   }
-  action(*this);
-  return true;
+  if (action) {
+    action(*this);
+    return true;
+  }
+  if (!actionName.empty() && firstResponder) {
+    return View::sendResponderAction(firstResponder, actionName, this);
+  }
+  return false;
 }
 
 std::shared_ptr<BarButtonItem> NavigationItem::leftBarButtonItem() const {

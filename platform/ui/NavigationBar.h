@@ -42,8 +42,12 @@ public:
   int tag = 0;
   Action action;
 
-  /// What a tap does: runs the action when the item is enabled; false otherwise.
-  bool sendAction();
+  /// Without an action: the name of the action sent up the responder chain (from the first responder).
+  std::string actionName;
+
+  /// What a tap does: runs the action when the item is enabled, or, without one, sends `actionName` up the
+  /// responder chain from `firstResponder`; false when nothing handled it.
+  bool sendAction(View* firstResponder = nullptr);
 };
 
 class NavigationItem {

@@ -1,7 +1,9 @@
 #include "platform/ui/View.h"
 
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include "platform/ui/internal/ControllerHooks.h"
 #include "platform/ui/internal/LayoutEngine.h"
 
@@ -34,6 +36,14 @@ View::~View() {
 View* View::rootView() {
   View* v = this;
   while (v->superviewRaw_) {
+    v = v->superviewRaw_;
+  }
+  return v;
+}
+
+View* View::layoutRoot() {
+  View* v = this;
+  while (v->superviewRaw_ && !v->isLayoutRoot()) {
     v = v->superviewRaw_;
   }
   return v;
@@ -78,7 +88,9 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
   const bool moved = view->superviewRaw_ != this;
   view->superview_ = std::static_pointer_cast<View>(shared_from_this());
   view->superviewRaw_ = this;
-  view->engine_.reset();
+  if (!view->isLayoutRoot()) {
+    view->engine_.reset();
+  }
   moveLayerToMatchSubviewOrder(view);
   setNeedsEngineSync();
   setNeedsLayout();
@@ -161,6 +173,10 @@ void View::removeFromSuperview() {
     return;
   }
   const std::shared_ptr<View> keep = sharedView();
+  if (window()) {
+    // Leaving the window ends editing inside, whatever the responder would say.
+    endEditing(true);
+  }
   willMoveToSuperview(nullptr);
   detachFromSuperview(true);
   propagateTraits();
@@ -402,8 +418,12 @@ void View::setLayoutMargins(const EdgeInsets& m) {
 
 void View::setNeedsEngineSync() {
   engineDirty_ = true;
-  View* root = rootView();
+  View* root = layoutRoot();
   root->engineDirty_ = true;
+  // The hierarchy around a nested root learns of it through its layout flag.
+  if (root->isLayoutRoot()) {
+    root->needsLayout_ = true;
+  }
 }
 
 void View::setNeedsUpdateConstraints() {
@@ -466,7 +486,7 @@ void callLayoutSubviews(View* v) {
 } // namespace
 
 void View::layoutIfNeeded() {
-  View* root = rootView();
+  View* root = layoutRoot();
   if (root->inLayout_) {
     return;
   }
@@ -497,20 +517,24 @@ void View::runLayoutPass() {
     }
     // Subviews are in place; now each view that needs it adjusts itself (top-down).
     struct Clear {
-      static void run(View* v, std::vector<View*>& out) {
+      static void run(View* self, View* v, std::vector<View*>& out, std::vector<std::shared_ptr<View>>& nested) {
+        if (v != self && v->isLayoutRoot()) {
+          if (v->engineDirty_ || anyNeedsLayout(v)) {
+            nested.push_back(v->sharedView());
+          }
+          return;
+        }
         if (v->needsLayout_) {
           out.push_back(v);
         }
         for (const auto& s : v->subviews_) {
-          run(s.get(), out);
+          run(self, s.get(), out, nested);
         }
       }
     };
     std::vector<View*> pending;
-    Clear::run(this, pending);
-    if (pending.empty()) {
-      break;
-    }
+    std::vector<std::shared_ptr<View>> nested;
+    Clear::run(this, this, pending, nested);
     for (View* v : pending) {
       v->needsLayout_ = false;
       if (v->owningController_) {
@@ -520,6 +544,13 @@ void View::runLayoutPass() {
       if (v->owningController_) {
         v->owningController_->viewDidLayout();
       }
+    }
+    // Nested roots (cells) solve their own subtrees once their frames are known.
+    nested.clear();
+    pending.clear();
+    Clear::run(this, this, pending, nested);
+    for (const auto& n : nested) {
+      n->layoutIfNeeded();
     }
     if (!engineDirty_) {
       break;
@@ -540,7 +571,10 @@ void View::sizeToFit() {
 
 Size View::systemLayoutSizeFitting(Size target, LayoutPriority horizontal, LayoutPriority vertical) {
   updateConstraintsIfNeeded();
-  LayoutEngine engine(this, true);
+  if (!fittingEngine_) {
+    fittingEngine_ = std::make_unique<LayoutEngine>(this, true);
+  }
+  LayoutEngine& engine = *fittingEngine_;
   engine.sync();
   engine.solve(target, horizontal, vertical);
   if (engine.apply()) {
@@ -549,6 +583,126 @@ Size View::systemLayoutSizeFitting(Size target, LayoutPriority horizontal, Layou
     engine.solve(target, horizontal, vertical);
   }
   return engine.rootSize();
+}
+
+std::shared_ptr<LayoutGuide> View::makeScrollLayoutGuide(bool content) {
+  auto guide = LayoutGuide::make();
+  guide->kind_ = content ? LayoutGuide::Kind::scrollContent : LayoutGuide::Kind::scrollFrame;
+  guide->identifier = content ? "UIScrollView-contentLayoutGuide" : "UIScrollView-frameLayoutGuide";
+  addLayoutGuide(guide);
+  return guide;
+}
+
+// ---- responder chain ----
+
+bool View::isFirstResponder() const {
+  const View* w = const_cast<View*>(this)->window();
+  return w && static_cast<const Window*>(w)->firstResponder_.lock().get() == this;
+}
+
+bool View::becomeFirstResponder() {
+  if (!canBecomeFirstResponder()) {
+    return false;
+  }
+  auto* w = static_cast<Window*>(window());
+  if (!w) {
+    return false;
+  }
+  if (isFirstResponder()) {
+    return true;
+  }
+  if (auto old = w->firstResponder()) {
+    w->incoming_ = this;
+    const bool resigned = old->resignFirstResponder();
+    w->incoming_ = nullptr;
+    if (!resigned) {
+      return false;
+    }
+  }
+  w->firstResponder_ = sharedView();
+  didBecomeFirstResponder();
+  return true;
+}
+
+bool View::resignFirstResponder() {
+  if (!isFirstResponder()) {
+    return true;
+  }
+  if (!canResignFirstResponder()) {
+    return false;
+  }
+  auto* w = static_cast<Window*>(window());
+  w->firstResponder_.reset();
+  didResignFirstResponder();
+  return true;
+}
+
+bool View::endEditing(bool force) {
+  auto* w = static_cast<Window*>(window());
+  if (!w) {
+    return false;
+  }
+  auto responder = w->firstResponder();
+  if (!responder || !responder->isDescendant(this)) {
+    return false;
+  }
+  if (force) {
+    w->firstResponder_.reset();
+    responder->didResignFirstResponder();
+    return true;
+  }
+  return responder->resignFirstResponder();
+}
+
+bool View::sendResponderAction(View* first, const std::string& action, const void* sender) {
+  for (View* v = first; v; v = v->superviewRaw_) {
+    if (v->handleResponderAction(action, sender)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void View::touchesBegan(const TouchSet& touches) {
+  if (superviewRaw_) {
+    superviewRaw_->touchesBegan(touches);
+  }
+}
+void View::touchesMoved(const TouchSet& touches) {
+  if (superviewRaw_) {
+    superviewRaw_->touchesMoved(touches);
+  }
+}
+void View::touchesEnded(const TouchSet& touches) {
+  if (superviewRaw_) {
+    superviewRaw_->touchesEnded(touches);
+  }
+}
+void View::touchesCancelled(const TouchSet& touches) {
+  if (superviewRaw_) {
+    superviewRaw_->touchesCancelled(touches);
+  }
+}
+
+void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
+  if (!recognizer || std::find(recognizers_.begin(), recognizers_.end(), recognizer) != recognizers_.end()) {
+    return;
+  }
+  if (View* old = recognizer->view()) {
+    old->removeGestureRecognizer(recognizer.get());
+  }
+  recognizers_.push_back(recognizer);
+  recognizer->setView(this);
+}
+
+void View::removeGestureRecognizer(const GestureRecognizer* recognizer) {
+  const auto it =
+      std::find_if(recognizers_.begin(), recognizers_.end(), [&](const auto& r) { return r.get() == recognizer; });
+  if (it != recognizers_.end()) {
+    const auto keep = *it;
+    recognizers_.erase(it);
+    keep->setView(nullptr);
+  }
 }
 
 // ---- drawing and hit testing ----

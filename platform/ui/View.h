@@ -15,7 +15,10 @@
 namespace ui {
 
 class GraphicsContext;
+class GestureRecognizer;
 class LayoutEngine;
+class Touch;
+using TouchSet = std::vector<std::shared_ptr<Touch>>;
 class ViewController;
 /// Options of view animations (ViewAnimation.h).
 enum class AnimationOptions : std::uint32_t;
@@ -222,6 +225,41 @@ public:
   /// Marks the hierarchy's layout as changed (constraints, intrinsic sizes, tree).
   void setNeedsEngineSync();
 
+  /// A view that solves its own subtree with an engine of its own (table and collection cells), so the
+  /// hierarchy around it sees only its frame.
+  virtual bool isLayoutRoot() const { return false; }
+  /// The nearest ancestor (or self) that is a layout root, else the topmost ancestor.
+  View* layoutRoot();
+  /// For scroll views: the guide that edge constraints from descendants attach to; subviews are placed in
+  /// content coordinates (not moved by the bounds origin).
+  virtual LayoutGuide* contentAreaGuide() const { return nullptr; }
+  /// For scroll views: the size the content-area guide was solved to, after a layout pass that constrained it.
+  virtual void contentAreaDidLayout(Size /*size*/) {}
+
+  // Responder chain.
+  virtual bool canBecomeFirstResponder() const { return false; }
+  virtual bool canResignFirstResponder() const { return true; }
+  /// Makes this view its window's first responder; false outside a window or when refused.
+  virtual bool becomeFirstResponder();
+  virtual bool resignFirstResponder();
+  bool isFirstResponder() const;
+  /// Resigns the first responder inside this view (force: even when it would refuse).
+  bool endEditing(bool force);
+  /// An action sent up the responder chain (a bar button item without a target); true when handled.
+  virtual bool handleResponderAction(const std::string& /*action*/, const void* /*sender*/) { return false; }
+  /// Sends `action` from `first` up its superviews until one handles it.
+  static bool sendResponderAction(View* first, const std::string& action, const void* sender);
+
+  // Touches: delivered to the hit view; by default passed to the superview.
+  virtual void touchesBegan(const TouchSet& touches);
+  virtual void touchesMoved(const TouchSet& touches);
+  virtual void touchesEnded(const TouchSet& touches);
+  virtual void touchesCancelled(const TouchSet& touches);
+
+  // Gesture recognisers.
+  const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+  void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+  void removeGestureRecognizer(const GestureRecognizer* recognizer);
   // Block animations (ViewAnimation.cpp). Changes of frame, bounds, center, transform, alpha and background
   // colour made inside `animations` (directly or by a layout pass) animate from their old to their new values;
   // the model values change at once. The completion runs on the main run loop with `finished` false when an
@@ -254,6 +292,11 @@ protected:
   void setRootTraits(const TraitCollection& traits);
   /// For a window: the insets of unsafe areas.
   void setWindowSafeAreaInsets(const EdgeInsets& insets);
+  /// For scroll views: a guide of the content area (`content`) or of the visible frame.
+  std::shared_ptr<LayoutGuide> makeScrollLayoutGuide(bool content);
+  /// Hooks around first-responder changes (text input starts and stops here).
+  virtual void didBecomeFirstResponder() {}
+  virtual void didResignFirstResponder() {}
 
 private:
   friend class LayoutConstraint;
@@ -289,6 +332,8 @@ private:
   bool engineDirty_ = true;
   bool inLayout_ = false;
   std::unique_ptr<LayoutEngine> engine_;
+  std::unique_ptr<LayoutEngine> fittingEngine_; // kept, so measuring the same view again is incremental
+  std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
   ViewController* owningController_ = nullptr;
   friend class ViewController;
 };

@@ -78,7 +78,24 @@ void ViewController::loadViewIfNeeded() {
     setView(View::make(Screen::main().bounds()));
   }
   loadingView_ = false;
+  notifyLifecycle(LifecycleEvent::viewDidLoad, false);
   viewDidLoad();
+}
+
+std::uint64_t ViewController::addLifecycleObserver(LifecycleObserver observer) {
+  const auto id = nextLifecycleObserver_++;
+  lifecycleObservers_.emplace_back(id, std::move(observer));
+  return id;
+}
+
+void ViewController::removeLifecycleObserver(std::uint64_t id) {
+  std::erase_if(lifecycleObservers_, [&](const auto& o) { return o.first == id; });
+}
+
+void ViewController::notifyLifecycle(LifecycleEvent event, bool animated) {
+  for (const auto& [id, observer] : std::vector(lifecycleObservers_)) {
+    observer(event, animated);
+  }
 }
 
 const TraitCollection& ViewController::traitCollection() const {
@@ -111,6 +128,7 @@ void ViewController::beginAppearanceTransition(bool isAppearing, bool animated) 
     loadViewIfNeeded();
     appearState_ = AppearState::appearing;
     lastAppearanceAnimated_ = animated;
+    notifyLifecycle(LifecycleEvent::viewWillAppear, animated);
     viewWillAppear(animated);
   } else {
     if (appearState_ == AppearState::disappearing || appearState_ == AppearState::disappeared) {
@@ -118,6 +136,7 @@ void ViewController::beginAppearanceTransition(bool isAppearing, bool animated) 
     }
     appearState_ = AppearState::disappearing;
     lastAppearanceAnimated_ = animated;
+    notifyLifecycle(LifecycleEvent::viewWillDisappear, animated);
     viewWillDisappear(animated);
   }
   forwardAppearance(true, isAppearing, animated);
@@ -127,10 +146,12 @@ void ViewController::endAppearanceTransition() {
   const bool animated = lastAppearanceAnimated_;
   if (appearState_ == AppearState::appearing) {
     appearState_ = AppearState::appeared;
+    notifyLifecycle(LifecycleEvent::viewDidAppear, animated);
     viewDidAppear(animated);
     forwardAppearance(false, true, animated);
   } else if (appearState_ == AppearState::disappearing) {
     appearState_ = AppearState::disappeared;
+    notifyLifecycle(LifecycleEvent::viewDidDisappear, animated);
     viewDidDisappear(animated);
     forwardAppearance(false, false, animated);
   }

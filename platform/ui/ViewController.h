@@ -85,6 +85,13 @@ public:
   virtual void traitCollectionDidChange(const std::optional<TraitCollection>& /*previous*/) {}
   const TraitCollection& traitCollection() const;
 
+  /// Lifecycle messages, told to observers just before the controller's own method runs (reactive streams).
+  enum class LifecycleEvent { viewDidLoad, viewWillAppear, viewDidAppear, viewWillDisappear, viewDidDisappear };
+  using LifecycleObserver = std::function<void(LifecycleEvent, bool animated)>;
+  /// Returns an id for removeLifecycleObserver.
+  std::uint64_t addLifecycleObserver(LifecycleObserver observer);
+  void removeLifecycleObserver(std::uint64_t id);
+
   /// For custom transitions and containers: starts or ends an appearance change. A call that does not change the
   /// state (appearing while already appearing or shown) does nothing.
   void beginAppearanceTransition(bool isAppearing, bool animated);
@@ -171,6 +178,9 @@ private:
   std::shared_ptr<TabBarItem> tabBarItem_;
   std::string title_;
   AppearState appearState_ = AppearState::disappeared;
+  void notifyLifecycle(LifecycleEvent event, bool animated);
+  std::vector<std::pair<std::uint64_t, LifecycleObserver>> lifecycleObservers_;
+  std::uint64_t nextLifecycleObserver_ = 1;
   bool lastAppearanceAnimated_ = false;
   bool beingPresented_ = false;
   bool beingDismissed_ = false;

@@ -18,6 +18,11 @@ public:
   void setTraitOverrides(const TraitCollection& traits) { setRootTraits(traits); }
   void setSafeAreaInsets(const EdgeInsets& insets) { setWindowSafeAreaInsets(insets); }
 
+  /// The view receiving keyboard input, if any.
+  std::shared_ptr<View> firstResponder() const { return firstResponder_.lock(); }
+  /// The view about to become first responder while the previous one resigns (null otherwise).
+  View* incomingFirstResponder() const { return incoming_; }
+
   // Root view controller and visibility (ViewController.h, Application.h).
   static inline const std::string didBecomeVisibleNotification = "UIWindowDidBecomeVisibleNotification";
   static inline const std::string didBecomeKeyNotification = "UIWindowDidBecomeKeyNotification";
@@ -33,6 +38,9 @@ public:
   void layoutSubviews() override;
 
 private:
+  friend class View;
+  std::weak_ptr<View> firstResponder_;
+  View* incoming_ = nullptr;
   std::shared_ptr<ViewController> rootViewController_;
   bool visible_ = false;
 };

@@ -184,10 +184,17 @@ void LayoutEngine::ensure(Managed& m, const Expression& e, Relation r, double pr
 }
 
 void LayoutEngine::walk(View* v) {
+  if (v != root_ && v->isLayoutRoot() && v->translatesAutoresizing_ && v->superviewRaw_ &&
+      v->superviewRaw_->contentAreaGuide()) {
+    return; // a cell placed by its list: its frame is the list's business and nothing outside constrains it
+  }
   views_.push_back(v);
   varsFor(v).seen = pass_;
   for (const auto& g : v->guides_) {
     varsFor(g.get()).seen = pass_;
+  }
+  if (v != root_ && v->isLayoutRoot()) {
+    return; // solved by its own engine
   }
   for (const auto& s : v->subviews_) {
     walk(s.get());
@@ -196,6 +203,7 @@ void LayoutEngine::walk(View* v) {
 
 void LayoutEngine::sync() {
   ++pass_;
+  contentConstrained_.clear();
   views_.clear();
   walk(root_);
   // Drop what is gone before adding anything, so a replacement never meets the constraint it replaces.
@@ -263,8 +271,9 @@ void LayoutEngine::sync() {
       const Point c = view->center();
       const Point anchor = view->layer_->anchorPoint();
       const Rect sb = sup->bounds();
-      const double fx = c.x - anchor.x * b.size.width - sb.origin.x;
-      const double fy = c.y - anchor.y * b.size.height - sb.origin.y;
+      const bool content = sup->contentAreaGuide() != nullptr;
+      const double fx = c.x - anchor.x * b.size.width - (content ? 0 : sb.origin.x);
+      const double fy = c.y - anchor.y * b.size.height - (content ? 0 : sb.origin.y);
       ensure(slots[0], Expression(v.x) - Expression(s.x) - fx, Relation::equal, required, nullptr);
       ensure(slots[1], Expression(v.y) - Expression(s.y) - fy, Relation::equal, required, nullptr);
       ensure(slots[2], Expression(v.w) - b.size.width, Relation::equal, required, nullptr);
@@ -306,6 +315,23 @@ void LayoutEngine::sync() {
       if (g->kind_ == LayoutGuide::Kind::plain) {
         continue;
       }
+      if (g->kind_ == LayoutGuide::Kind::scrollContent || g->kind_ == LayoutGuide::Kind::scrollFrame) {
+        // The content area starts at the scroll view's origin and is as large as its content; the frame
+        // guide is the visible rectangle, moved by the offset.
+        const Vars& gv = varsFor(g.get());
+        const bool content = g->kind_ == LayoutGuide::Kind::scrollContent;
+        const Point off = content ? Point{} : view->bounds().origin;
+        ensure(gs[0], Expression(gv.x) - Expression(v.x) - off.x, Relation::equal, required, nullptr);
+        ensure(gs[1], Expression(gv.y) - Expression(v.y) - off.y, Relation::equal, required, nullptr);
+        if (content) {
+          ensure(gs[2], Expression(gv.w), Relation::greaterThanOrEqual, required, nullptr);
+          ensure(gs[3], Expression(gv.h), Relation::greaterThanOrEqual, required, nullptr);
+        } else {
+          ensure(gs[2], Expression(gv.w) - Expression(v.w), Relation::equal, required, nullptr);
+          ensure(gs[3], Expression(gv.h) - Expression(v.h), Relation::equal, required, nullptr);
+        }
+        continue;
+      }
       const EdgeInsets in = g->kind_ == LayoutGuide::Kind::safeArea ? view->safeAreaInsets() : view->layoutMargins();
       const Vars& gv = varsFor(g.get());
       ensure(gs[0], Expression(gv.x) - Expression(v.x) - in.left, Relation::equal, required, nullptr);
@@ -320,6 +346,37 @@ void LayoutEngine::sync() {
       if (!first || c->firstItem_.expired() || !seen(first) ||
           (second && (c->secondItem_.expired() || !seen(second)))) {
         continue;
+      }
+      // Edges of a scroll view, constrained against its content, are the content area's edges.
+      const auto contentSide = [&](LayoutItem* item, LayoutAttribute a, LayoutItem* other) -> LayoutItem* {
+        View* sv = item->layoutOwnerView() == item ? static_cast<View*>(item) : nullptr;
+        LayoutGuide* guide = sv ? sv->contentAreaGuide() : nullptr;
+        if (!guide || !other) {
+          return item;
+        }
+        View* ov = other->layoutOwnerView();
+        const bool inside = ov && ov != sv && ov->isDescendant(sv) && other != guide;
+        switch (a) {
+        case LayoutAttribute::width:
+        case LayoutAttribute::height:
+        case LayoutAttribute::centerX:
+        case LayoutAttribute::centerY:
+        case LayoutAttribute::centerXWithinMargins:
+        case LayoutAttribute::centerYWithinMargins:
+          return item;
+        default:
+          return inside ? guide : item;
+        }
+      };
+      const LayoutItem* firstOriginal = first;
+      first = contentSide(first, c->firstAttribute_, second);
+      if (second) {
+        second = contentSide(second, c->secondAttribute_, const_cast<LayoutItem*>(firstOriginal));
+      }
+      for (LayoutItem* item : {first, second}) {
+        if (item && item->layoutOwnerView() && item->layoutOwnerView()->contentAreaGuide() == item) {
+          contentConstrained_.insert(item->layoutOwnerView());
+        }
       }
       Expression rhs = second ? attribute(second, c->secondAttribute_) * c->multiplier_ : Expression(0.0);
       rhs.constant += c->constant_;
@@ -368,7 +425,7 @@ bool LayoutEngine::apply() {
     if (!fitting_ && view != root_ && !view->translatesAutoresizing_) {
       View* sup = view->superviewRaw_;
       const Rect sabs = absolute(vars_.at(sup));
-      const Rect sb = sup->bounds();
+      const Rect sb = sup->contentAreaGuide() ? Rect() : sup->bounds();
       const Size size{std::max(0.0, abs.size.width), std::max(0.0, abs.size.height)};
       const Point origin{abs.origin.x - sabs.origin.x + sb.origin.x, abs.origin.y - sabs.origin.y + sb.origin.y};
       const Point anchor = view->layer_->anchorPoint();
@@ -397,6 +454,15 @@ bool LayoutEngine::apply() {
     }
     if (view->wantsLayoutWidthForIntrinsicSize() && view->setLayoutWidthForIntrinsicSize(abs.size.width)) {
       changed = true;
+    }
+  }
+  if (!fitting_) {
+    for (View* view : contentConstrained_) {
+      const auto it = vars_.find(view->contentAreaGuide());
+      if (it != vars_.end()) {
+        const Rect g = absolute(it->second);
+        view->contentAreaDidLayout({std::max(0.0, g.width()), std::max(0.0, g.height())});
+      }
     }
   }
   return changed;

@@ -5,6 +5,7 @@
 #include "platform/ui/View.h"
 
 #include <unordered_map>
+#include <unordered_set>
 
 namespace ui {
 
@@ -58,6 +59,7 @@ private:
   std::unordered_map<LayoutItem*, Vars> vars_;
   std::unordered_map<const LayoutConstraint*, Managed> user_;
   std::unordered_map<const void*, std::array<Managed, kSlots>> generated_;
+  std::unordered_set<View*> contentConstrained_;
   bool editsAdded_ = false;
   bool droppedAny_ = false;
   bool retryFailed_ = false;
