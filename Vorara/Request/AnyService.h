@@ -28,7 +28,7 @@ template <class T>
 concept ServiceResponse = std::derived_from<T, networking::LocalizedError> && std::copy_constructible<T>;
 
 template <class R>
-concept Router = std::derived_from<R, networking::APIRequestable> && std::copy_constructible<R>;
+concept RequestRouter = std::derived_from<R, networking::APIRequestable> && std::copy_constructible<R>;
 
 /// The name of the notification posted when a reply asks for an app update; its object is the
 /// `networking::APIClientAppUpdateInfo` (as a shared_ptr).
@@ -74,13 +74,13 @@ public:
   /// A cold single: nothing is sent until it is subscribed, each subscription sends once more, and disposing
   /// before the reply cancels the request. Success emits the decoded reply (never a failure value); a client
   /// failure fails the stream with the `APIClientError`. Emits on the client's thread.
-  template <ServiceResponse T, Router R>
+  template <ServiceResponse T, RequestRouter R>
   rx::Single<APIResult<T>> executeRequest(R request) const {
     return detail::execute<T, networking::JSONDecodingHandler, true>(apiClient(), std::move(request));
   }
 
   /// The same for replies that may come with an empty body; never posts the update notification.
-  template <ServiceResponse T, Router R>
+  template <ServiceResponse T, RequestRouter R>
   requires networking::SelfInitializableType<T> rx::Single<APIResult<T>> executeDuduvRequest(R request)
   const { return detail::execute<T, networking::EmptyOrJSONDecodingHandler, false>(apiClient(), std::move(request)); }
 };
