@@ -3,7 +3,8 @@
 // cache keeps the last value written either way.
 #pragma once
 
-#include "platform/foundation/JSONDecoder.h"
+#include "Vorara/Storage/StoredJSON.h"
+
 #include "platform/foundation/JSONEncoder.h"
 
 #include <mutex>
@@ -61,7 +62,7 @@ public:
       return cachedValue_;
     }
     if (auto text = detail::readCodableKeychainText(key_)) {
-      if (auto decoded = foundation::JSONDecoder::decode<T>(*text)) {
+      if (auto decoded = detail::decodeStoredJSON<T>(*text)) {
         cachedValue_ = std::move(*decoded);
       }
     }

@@ -3,8 +3,9 @@
 // default (or absent), and a value that cannot be encoded is not written.
 #pragma once
 
+#include "Vorara/Storage/StoredJSON.h"
+
 #include "platform/foundation/Data.h"
-#include "platform/foundation/JSONDecoder.h"
 #include "platform/foundation/JSONEncoder.h"
 
 #include <cstdint>
@@ -102,7 +103,7 @@ public:
     if (!blob) {
       return defaultValue_;
     }
-    auto decoded = foundation::JSONDecoder::decode<T>(*blob);
+    auto decoded = detail::decodeStoredJSON<T>(blob->stringView());
     return decoded ? std::move(*decoded) : defaultValue_;
   }
   void set(const T& newValue) const {
