@@ -1,4 +1,5 @@
 #include "Vorara/Storage/KeychainStorage.h"
+#include "Vorara/Storage/CodableKeychainStorage.h"
 
 #include "Vorara/Storage/KeychainPasswordItem.h"
 #include "Vorara/Storage/StorageConstants.h"

@@ -3,6 +3,7 @@
 // in-memory mutual-fund opt-in. It also fetches the account's readiness items.
 #pragma once
 
+#include "Vorara/Storage/CodableKeychainStorage.h"
 #include "Vorara/Storage/KeychainStorage.h"
 #include "Vorara/Storage/UserDefaultStorage.h"
 #include "Vorara/UserData/UserDataServiceable.h"

@@ -1,3 +1,4 @@
+#include "Vorara/Storage/CodableKeychainStorage.h"
 #include "Vorara/Storage/KeychainPasswordItem.h"
 #include "Vorara/Storage/KeychainStorage.h"
 #include "Vorara/tests/Storage/StorageTestSupport.h"
