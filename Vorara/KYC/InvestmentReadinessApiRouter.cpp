@@ -1,0 +1,9 @@
+#include "Vorara/KYC/InvestmentReadinessApiRouter.h"
+
+namespace vorara {
+
+std::string InvestmentReadinessApiRouter::endpoint() const {
+  return "/aggr/user/v1/mf-readiness";
+}
+
+} // namespace vorara
