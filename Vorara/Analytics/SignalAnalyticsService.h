@@ -40,9 +40,9 @@ public:
   void setCampaignParamters(const foundation::URL& url) override;
 
   const std::string clientId = "ios-money";
-  const std::string stagingEndPoint = "https://signals-staging.duduv.com/v1/signals";
+  const std::string stagingEndPoint = "https://signals-staging.duduv.test/v1/signals";
   /// Held but read by no operation.
-  const std::string prodEndPoint = "https://signals.duduv.com/v1/signals";
+  const std::string prodEndPoint = "https://signals.duduv.test/v1/signals";
   std::string screenName = "N/A";
   std::optional<int> mfIrStatus;
   std::optional<int> equityIrStatus;
