@@ -1,0 +1,790 @@
+#include "platform/foundation/JSONDecoder.h"
+
+#include "platform/foundation/JSONValue.h"
+
+#include <simdjson.h>
+
+#include <new>
+
+namespace foundation {
+
+namespace od = simdjson::ondemand;
+
+// The decoder reads straight from simdjson's on-demand cursor: nothing of the document is copied into a
+// second tree. Cursors are small trivially copyable values kept in the containers' slots.
+static_assert(sizeof(od::value) <= sizeof(json_detail::Slot) && std::is_trivially_copyable_v<od::value>);
+static_assert(sizeof(od::object) <= sizeof(json_detail::Slot) && std::is_trivially_copyable_v<od::object>);
+static_assert(sizeof(od::object_iterator) <= sizeof(json_detail::Slot) &&
+              std::is_trivially_copyable_v<od::object_iterator>);
+static_assert(sizeof(od::array_iterator) <= sizeof(json_detail::Slot) &&
+              std::is_trivially_copyable_v<od::array_iterator>);
+
+struct JSONDecoderAccess {
+  static SingleValueDecodingContainer* makeRoot(void* storage) { return new (storage) SingleValueDecodingContainer(); }
+  static od::value& value(SingleValueDecodingContainer& c) { return *std::launder(reinterpret_cast<od::value*>(c.value_.bytes)); }
+  static unsigned char opened(SingleValueDecodingContainer& c) { return c.opened_; }
+  static json_detail::Slot& slot(SingleValueDecodingContainer& c) { return c.value_; }
+  static void setValue(SingleValueDecodingContainer& c, od::value v) {
+    new (c.value_.bytes) od::value(v);
+    c.present_ = true;
+  }
+};
+
+namespace {
+
+template <class T>
+T& as(json_detail::Slot& slot) {
+  return *std::launder(reinterpret_cast<T*>(slot.bytes));
+}
+
+const char* typeName(od::json_type t) {
+  switch (t) {
+  case od::json_type::array: return "array";
+  case od::json_type::object: return "object";
+  case od::json_type::number: return "number";
+  case od::json_type::string: return "string";
+  case od::json_type::boolean: return "bool";
+  case od::json_type::null: return "null";
+  }
+  return "invalid value";
+}
+
+std::string_view trimmedToken(std::string_view text) {
+  while (!text.empty() &&
+         (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) {
+    text.remove_suffix(1);
+  }
+  return text;
+}
+
+[[noreturn]] void throwInvalid(const json_detail::PathNode* path, simdjson::error_code code) {
+  throw DecodingError(DecodingError::Kind::invalidJSON, json_detail::formatPath(path),
+                      std::string("malformed JSON (") + simdjson::error_message(code) + ")");
+}
+
+// A read of `expected` failed with `code`: say what was there instead.
+[[noreturn]] void throwReadFailure(od::value& v, const json_detail::PathNode* path, simdjson::error_code code,
+                                   const char* expected) {
+  if (code == simdjson::INCORRECT_TYPE) {
+    od::json_type t;
+    if (v.type().get(t) == simdjson::SUCCESS && std::string_view(typeName(t)) != expected) {
+      std::string found = typeName(t);
+      if (t == od::json_type::number) {
+        found += " " + std::string(trimmedToken(v.raw_json_token()).substr(0, 40));
+      }
+      const auto kind = t == od::json_type::null ? DecodingError::Kind::valueNotFound
+                                                 : DecodingError::Kind::typeMismatch;
+      throw DecodingError(kind, json_detail::formatPath(path), std::string("expected ") + expected + ", found " + found);
+    }
+  }
+  if (code == simdjson::NUMBER_OUT_OF_RANGE) {
+    throw DecodingError(DecodingError::Kind::dataCorrupted, json_detail::formatPath(path),
+                        std::string("number does not fit in ") + expected);
+  }
+  throwInvalid(path, code);
+}
+
+// Unescapes a JSON string body (starting after its opening quote) straight into `out`. The document was
+// checked for closed strings, valid UTF-8 and control characters before, and its buffer is padded. Values
+// are unescaped here rather than in the parser's string buffer, which is sized for reading each string once.
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+bool readHex4(const char* p, std::uint32_t& out) {
+  out = 0;
+  for (int i = 0; i < 4; ++i) {
+    const int d = hexDigit(p[i]);
+    if (d < 0) {
+      return false;
+    }
+    out = out * 16 + static_cast<std::uint32_t>(d);
+  }
+  return true;
+}
+
+void appendUTF8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+bool unescapeInto(const char* p, std::string& out) {
+  for (;;) {
+    const char* run = p;
+    while (*p != '"' && *p != '\\') {
+      ++p;
+    }
+    out.append(run, static_cast<std::size_t>(p - run));
+    if (*p == '"') {
+      return true;
+    }
+    ++p; // backslash
+    switch (*p++) {
+    case '"': out.push_back('"'); break;
+    case '\\': out.push_back('\\'); break;
+    case '/': out.push_back('/'); break;
+    case 'b': out.push_back('\b'); break;
+    case 'f': out.push_back('\f'); break;
+    case 'n': out.push_back('\n'); break;
+    case 'r': out.push_back('\r'); break;
+    case 't': out.push_back('\t'); break;
+    case 'u': {
+      std::uint32_t unit;
+      if (!readHex4(p, unit)) {
+        return false;
+      }
+      p += 4;
+      if (unit >= 0xDC00 && unit <= 0xDFFF) {
+        return false; // low surrogate without a high one
+      }
+      if (unit >= 0xD800 && unit <= 0xDBFF) {
+        std::uint32_t low;
+        if (p[0] != '\\' || p[1] != 'u' || !readHex4(p + 2, low) || low < 0xDC00 || low > 0xDFFF) {
+          return false;
+        }
+        p += 6;
+        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+      }
+      appendUTF8(out, unit);
+      break;
+    }
+    default:
+      return false;
+    }
+  }
+}
+
+// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJSONNumberText(std::string_view t) {
+  std::size_t i = 0;
+  auto digits = [&] {
+    const std::size_t start = i;
+    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
+      ++i;
+    }
+    return i > start;
+  };
+  if (i < t.size() && t[i] == '-') {
+    ++i;
+  }
+  if (i < t.size() && t[i] == '0') {
+    ++i;
+  } else if (!digits()) {
+    return false;
+  }
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    if (!digits()) {
+      return false;
+    }
+  }
+  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+      ++i;
+    }
+    if (!digits()) {
+      return false;
+    }
+  }
+  return i == t.size();
+}
+
+// One parser and one padded copy of the input per thread, reused across documents. A decode that starts
+// another decode from inside (a record decoding an embedded JSON text) gets a fresh pair.
+struct Member {
+  od::raw_json_string key;
+  od::value value;
+};
+
+struct ParserState {
+  od::parser parser;
+  std::string buffer;
+  std::vector<Member> members; // the keyed containers' tables, innermost last
+  bool busy = false;
+};
+
+thread_local ParserState* currentState = nullptr;
+
+bool isContainer(od::value& v) {
+  od::json_type t;
+  return v.type().get(t) == simdjson::SUCCESS && (t == od::json_type::object || t == od::json_type::array);
+}
+
+} // namespace
+
+DecodingError::DecodingError(Kind k, std::string path, std::string description)
+    : kind(k), codingPath(std::move(path)), debugDescription(std::move(description)) {
+  message = codingPath.empty() ? debugDescription : codingPath + ": " + debugDescription;
+}
+
+std::string json_detail::formatPath(const PathNode* node) {
+  std::vector<const PathNode*> steps;
+  for (; node; node = node->parent) {
+    if (node->index >= 0 || !node->key.empty() || node->parent) {
+      steps.push_back(node);
+    }
+  }
+  std::string out;
+  for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+    if ((*it)->index >= 0) {
+      out += '[';
+      out += std::to_string((*it)->index);
+      out += ']';
+    } else {
+      if (!out.empty()) {
+        out += '.';
+      }
+      out += (*it)->key;
+    }
+  }
+  return out;
+}
+
+// MARK: SingleValueDecodingContainer
+
+SingleValueDecodingContainer::SingleValueDecodingContainer(KeyedDecodingContainer& parent, std::string_view key) {
+  path_.parent = parent.path_;
+  path_.key = key;
+  path_.depth = parent.path_->depth + 1;
+  present_ = parent.find(key, value_);
+}
+
+SingleValueDecodingContainer::SingleValueDecodingContainer(UnkeyedDecodingContainer& parent) {
+  if (parent.isAtEnd()) {
+    throw DecodingError(DecodingError::Kind::valueNotFound, parent.codingPath(), "unkeyed container is at its end");
+  }
+  path_ = {parent.path_, {}, static_cast<std::int64_t>(parent.index_), parent.path_->depth + 1};
+  od::value v;
+  if (auto code = (*as<od::array_iterator>(parent.iterator_)).get(v)) {
+    throwInvalid(&path_, code);
+  }
+  new (value_.bytes) od::value(v);
+  present_ = true;
+  parent.pendingAdvance_ = true;
+  ++parent.index_;
+}
+
+bool SingleValueDecodingContainer::decodeNil() {
+  bool isNull = false;
+  if (auto code = as<od::value>(value_).is_null().get(isNull)) {
+    throwInvalid(&path_, code);
+  }
+  return isNull;
+}
+
+bool SingleValueDecodingContainer::decodeBool() {
+  auto& v = as<od::value>(value_);
+  bool out = false;
+  if (auto code = v.get_bool().get(out)) {
+    throwReadFailure(v, &path_, code, "bool");
+  }
+  return out;
+}
+
+std::int64_t SingleValueDecodingContainer::decodeInt64() {
+  auto& v = as<od::value>(value_);
+  std::int64_t out = 0;
+  if (auto code = v.get_int64().get(out)) {
+    throwReadFailure(v, &path_, code, "integer");
+  }
+  return out;
+}
+
+std::uint64_t SingleValueDecodingContainer::decodeUInt64() {
+  auto& v = as<od::value>(value_);
+  std::uint64_t out = 0;
+  if (auto code = v.get_uint64().get(out)) {
+    throwReadFailure(v, &path_, code, "unsigned integer");
+  }
+  return out;
+}
+
+double SingleValueDecodingContainer::decodeDouble() {
+  auto& v = as<od::value>(value_);
+  double out = 0;
+  if (auto code = v.get_double().get(out)) {
+    throwReadFailure(v, &path_, code, "number");
+  }
+  return out;
+}
+
+std::string SingleValueDecodingContainer::decodeString() {
+  auto& v = as<od::value>(value_);
+  od::raw_json_string raw;
+  if (auto code = v.get_raw_json_string().get(raw)) {
+    throwReadFailure(v, &path_, code, "string");
+  }
+  std::string out;
+  if (!unescapeInto(raw.raw(), out)) {
+    throwInvalid(&path_, simdjson::STRING_ERROR);
+  }
+  return out;
+}
+
+std::string SingleValueDecodingContainer::decodeNumberText() {
+  auto& v = as<od::value>(value_);
+  od::json_type t;
+  if (auto code = v.type().get(t)) {
+    throwInvalid(&path_, code);
+  }
+  if (t != od::json_type::number) {
+    throwReadFailure(v, &path_, simdjson::INCORRECT_TYPE, "number");
+  }
+  const std::string_view text = trimmedToken(v.raw_json_token());
+  if (!isJSONNumberText(text)) {
+    throwInvalid(&path_, simdjson::NUMBER_ERROR);
+  }
+  // Step past the number; a value beyond the double range is still a valid number here.
+  double ignored;
+  if (v.get_double().get(ignored) != simdjson::SUCCESS) {
+    // Out of the double range: the cursor stays on the value, and the next step skips it.
+  }
+  return std::string(text);
+}
+
+[[noreturn]] static void throwTooDeep(const json_detail::PathNode* path) {
+  throw DecodingError(DecodingError::Kind::invalidJSON, json_detail::formatPath(path), "nesting is too deep");
+}
+
+KeyedDecodingContainer SingleValueDecodingContainer::keyedContainer() {
+  if (path_.depth >= json_detail::kMaxDepth) {
+    throwTooDeep(&path_);
+  }
+  auto& v = as<od::value>(value_);
+  od::object object;
+  if (auto code = v.get_object().get(object)) {
+    throwReadFailure(v, &path_, code, "object");
+  }
+  new (value_.bytes) od::object(object);
+  opened_ = 1;
+  return KeyedDecodingContainer(value_, &path_);
+}
+
+UnkeyedDecodingContainer SingleValueDecodingContainer::unkeyedContainer() {
+  if (path_.depth >= json_detail::kMaxDepth) {
+    throwTooDeep(&path_);
+  }
+  auto& v = as<od::value>(value_);
+  od::array array;
+  if (auto code = v.get_array().get(array)) {
+    throwReadFailure(v, &path_, code, "array");
+  }
+  od::array_iterator it;
+  if (auto code = array.begin().get(it)) {
+    throwInvalid(&path_, code);
+  }
+  json_detail::Slot iterator;
+  new (iterator.bytes) od::array_iterator(it);
+  new (value_.bytes) od::array(array);
+  opened_ = 2;
+  return UnkeyedDecodingContainer(iterator, value_, &path_);
+}
+
+JSONValue SingleValueDecodingContainer::decodeJSONValue() {
+  auto& v = as<od::value>(value_);
+  od::json_type t;
+  if (auto code = v.type().get(t)) {
+    throwInvalid(&path_, code);
+  }
+  switch (t) {
+  case od::json_type::null:
+    decodeNil();
+    return JSONValue(nullptr);
+  case od::json_type::boolean:
+    return JSONValue(decodeBool());
+  case od::json_type::string:
+    return JSONValue(decodeString());
+  case od::json_type::number: {
+    od::number n;
+    if (v.get_number().get(n) != simdjson::SUCCESS) {
+      return JSONValue(decodeDouble()); // integers beyond 64 bits
+    }
+    if (n.is_int64()) {
+      return JSONValue(n.get_int64());
+    }
+    if (n.is_uint64() && n.get_uint64() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+      return JSONValue(static_cast<std::int64_t>(n.get_uint64()));
+    }
+    return JSONValue(n.as_double());
+  }
+  case od::json_type::array: {
+    JSONValue::Array out;
+    UnkeyedDecodingContainer c = unkeyedContainer();
+    while (!c.isAtEnd()) {
+      SingleValueDecodingContainer element(c);
+      out.push_back(element.decodeJSONValue());
+    }
+    return JSONValue(std::move(out));
+  }
+  case od::json_type::object: {
+    JSONValue::Object out;
+    KeyedDecodingContainer c = keyedContainer();
+    c.forEachMember([&out](std::string_view key, SingleValueDecodingContainer& member) {
+      out.insert_or_assign(std::string(key), member.decodeJSONValue());
+    });
+    return JSONValue(std::move(out));
+  }
+  }
+  throwInvalid(&path_, simdjson::TAPE_ERROR);
+}
+
+DecodingError SingleValueDecodingContainer::dataCorruptedError(std::string description) const {
+  return DecodingError(DecodingError::Kind::dataCorrupted, codingPath(), std::move(description));
+}
+
+void SingleValueDecodingContainer::throwOutOfRange(std::string_view typeName, std::string_view text) const {
+  throw DecodingError(DecodingError::Kind::dataCorrupted, codingPath(),
+                      "number " + std::string(text) + " does not fit in " + std::string(typeName));
+}
+
+// MARK: KeyedDecodingContainer
+
+bool KeyedDecodingContainer::contains(std::string_view key) {
+  SingleValueDecodingContainer v(*this, key);
+  return v.present_;
+}
+
+bool KeyedDecodingContainer::decodeNil(std::string_view key) {
+  SingleValueDecodingContainer v(*this, key);
+  if (!v.present_) {
+    throwKeyNotFound(key);
+  }
+  return v.decodeNil();
+}
+
+KeyedDecodingContainer::KeyedDecodingContainer(const json_detail::Slot& object, const json_detail::PathNode* path)
+    : object_(object), path_(path) {
+  base_ = static_cast<std::uint32_t>(currentState->members.size());
+  od::object_iterator it;
+  if (auto code = as<od::object>(object_).begin().get(it)) {
+    throwInvalid(path_, code);
+  }
+  new (iterator_.bytes) od::object_iterator(it);
+}
+
+KeyedDecodingContainer::~KeyedDecodingContainer() {
+  auto& members = currentState->members;
+  if (members.size() == base_ + count_) {
+    members.resize(base_);
+  }
+}
+
+bool KeyedDecodingContainer::find(std::string_view key, json_detail::Slot& out) {
+  auto& members = currentState->members;
+  if (members.size() != base_ + count_) {
+    throw DecodingError(DecodingError::Kind::invalidJSON, codingPath(),
+                        "a nested container was still open while its parent was read");
+  }
+  // Records ask for their keys in the same order for every object of a list, and the objects of a list
+  // usually share one layout: remember where each key (by its text's address) was found last time.
+  struct Prediction {
+    const char* key = nullptr;
+    std::uint32_t index = 0;
+  };
+  thread_local Prediction predictions[512];
+  Prediction& prediction = predictions[(reinterpret_cast<std::uintptr_t>(key.data()) >> 2) % 512];
+  if (prediction.key == key.data() && prediction.index < count_) {
+    hint_ = prediction.index;
+  }
+  // Members already passed.
+  for (std::uint32_t i = 0; i < count_; ++i) {
+    const std::uint32_t j = hint_ + i < count_ ? hint_ + i : hint_ + i - count_;
+    Member& m = members[base_ + j];
+    if (m.key.unsafe_is_equal(key)) {
+      prediction = {key.data(), j};
+      hint_ = j + 1;
+      // Scalars can be read where they stand; a container must be entered from the cursor.
+      if (!isContainer(m.value)) {
+        new (out.bytes) od::value(m.value);
+        return true;
+      }
+      moveTo(j, out);
+      return true;
+    }
+  }
+  if (complete_) {
+    return false;
+  }
+  // Read on in document order, remembering what is passed.
+  auto& it = as<od::object_iterator>(iterator_);
+  for (;;) {
+    if (pending_) {
+      ++it;
+      pending_ = false;
+    }
+    if (!(it != it)) { // closed: the end of the object, or a syntax error that the end-of-document check reports
+      complete_ = true;
+      return false;
+    }
+    auto result = *it;
+    if (result.error()) {
+      throwInvalid(path_, result.error());
+    }
+    od::field& field = result.value_unsafe();
+    pending_ = true;
+    ++position_;
+    if (position_ > count_) {
+      Member& m = members.emplace_back();
+      m.key = field.key();
+      m.value = field.value();
+      ++count_;
+    }
+    if (field.key().unsafe_is_equal(key)) {
+      prediction = {key.data(), position_ - 1};
+      hint_ = position_;
+      new (out.bytes) od::value(field.value());
+      return true;
+    }
+  }
+}
+
+void KeyedDecodingContainer::moveTo(std::uint32_t fieldIndex, json_detail::Slot& out) {
+  auto& object = as<od::object>(object_);
+  bool nonEmpty = false;
+  if (auto code = object.reset().get(nonEmpty)) {
+    throwInvalid(path_, code);
+  }
+  auto& it = as<od::object_iterator>(iterator_);
+  // end() is the same cursor as begin(), without the check that iteration has not started.
+  if (auto code = object.end().get(it)) {
+    throwInvalid(path_, code);
+  }
+  position_ = 0;
+  pending_ = false;
+  for (;;) {
+    if (pending_) {
+      ++it;
+      pending_ = false;
+    }
+    if (!(it != it)) {
+      throwInvalid(path_, simdjson::TAPE_ERROR);
+    }
+    od::field field;
+    if (auto code = (*it).get(field)) {
+      throwInvalid(path_, code);
+    }
+    pending_ = true;
+    if (position_++ == fieldIndex) {
+      new (out.bytes) od::value(field.value());
+      return;
+    }
+  }
+}
+
+void KeyedDecodingContainer::forEachMemberImpl(void* ctx,
+                                               void (*fn)(void*, std::string_view, SingleValueDecodingContainer&)) {
+  auto& object = as<od::object>(object_);
+  if (position_ > 0 || pending_) {
+    bool nonEmpty = false;
+    if (auto code = object.reset().get(nonEmpty)) {
+      throwInvalid(path_, code);
+    }
+  }
+  auto& it = as<od::object_iterator>(iterator_);
+  if (auto code = object.end().get(it)) {
+    throwInvalid(path_, code);
+  }
+  pending_ = false;
+  position_ = 0;
+  for (;;) {
+    if (pending_) {
+      ++it;
+      pending_ = false;
+    }
+    if (!(it != it)) {
+      return;
+    }
+    od::field field;
+    if (auto code = (*it).get(field)) {
+      throwInvalid(path_, code);
+    }
+    pending_ = true;
+    ++position_;
+    SingleValueDecodingContainer v;
+    if (!unescapeInto(field.key().raw(), v.ownedKey_)) {
+      throwInvalid(path_, simdjson::STRING_ERROR);
+    }
+    v.path_ = {path_, v.ownedKey_, -1, path_->depth + 1};
+    JSONDecoderAccess::setValue(v, field.value());
+    fn(ctx, v.ownedKey_, v);
+  }
+}
+
+void KeyedDecodingContainer::throwKeyNotFound(std::string_view key) const {
+  json_detail::PathNode node{path_, key, -1};
+  throw DecodingError(DecodingError::Kind::keyNotFound, json_detail::formatPath(&node), "key not found");
+}
+
+DecodingError KeyedDecodingContainer::dataCorruptedError(std::string_view key, std::string description) const {
+  json_detail::PathNode node{path_, key, -1};
+  return DecodingError(DecodingError::Kind::dataCorrupted, json_detail::formatPath(&node), std::move(description));
+}
+
+// MARK: UnkeyedDecodingContainer
+
+bool UnkeyedDecodingContainer::isAtEnd() {
+  auto& it = as<od::array_iterator>(iterator_);
+  if (pendingAdvance_) {
+    ++it;
+    pendingAdvance_ = false;
+  }
+  // The iterator ignores its argument: this asks "still inside the array". A cursor that stopped on a syntax
+  // error closes too; the check for unread content at the end of the document reports those.
+  return !(it != it);
+}
+
+std::size_t UnkeyedDecodingContainer::count() {
+  if (index_ > 0 || pendingAdvance_) {
+    throw DecodingError(DecodingError::Kind::invalidJSON, codingPath(), "count asked after elements were read");
+  }
+  std::size_t n = 0;
+  if (auto code = as<od::array>(array_).count_elements().get(n)) {
+    throwInvalid(path_, code);
+  }
+  return n;
+}
+
+// MARK: Built-in codings
+
+Data JSONCoding<Data>::decode(SingleValueDecodingContainer& c) {
+  auto data = Data::fromBase64(c.decodeString());
+  if (!data) {
+    throw c.dataCorruptedError("expected base64 text");
+  }
+  return *std::move(data);
+}
+
+JSONValue JSONCoding<JSONValue>::decode(SingleValueDecodingContainer& c) {
+  return c.decodeJSONValue();
+}
+
+// MARK: Documents
+
+std::optional<DecodingError> json_detail::decodeDocument(std::string_view json, void* ctx,
+                                                         void (*fn)(void*, SingleValueDecodingContainer&)) {
+  thread_local ParserState shared;
+  std::unique_ptr<ParserState> own;
+  ParserState* state = &shared;
+  if (shared.busy) {
+    own = std::make_unique<ParserState>();
+    state = own.get();
+  }
+  state->busy = true;
+  ParserState* previous = currentState;
+  currentState = state;
+  struct Release {
+    ParserState* s;
+    ParserState* previous;
+    ~Release() {
+      s->busy = false;
+      s->members.clear();
+      currentState = previous;
+    }
+  } release{state, previous};
+
+  // Scalars at the top level cannot be held as cursor values; wrap them in a one-element array.
+  std::size_t first = 0;
+  while (first < json.size() && (json[first] == ' ' || json[first] == '\n' || json[first] == '\r' || json[first] == '\t')) {
+    ++first;
+  }
+  const bool container = first < json.size() && (json[first] == '{' || json[first] == '[');
+  std::string& buffer = state->buffer;
+  const std::size_t length = json.size() + (container ? 0 : 2);
+  buffer.resize(length + simdjson::SIMDJSON_PADDING);
+  std::size_t at = 0;
+  if (!container) {
+    buffer[at++] = '[';
+  }
+  if (!json.empty()) {
+    std::memcpy(buffer.data() + at, json.data(), json.size());
+    at += json.size();
+  }
+  if (!container) {
+    buffer[at++] = ']';
+  }
+  std::memset(buffer.data() + length, ' ', simdjson::SIMDJSON_PADDING);
+
+  const PathNode rootPath{};
+  try {
+    od::document doc;
+    if (auto code = state->parser.iterate(buffer.data(), length, buffer.size()).get(doc)) {
+      throwInvalid(&rootPath, code);
+    }
+    alignas(SingleValueDecodingContainer) unsigned char storage[sizeof(SingleValueDecodingContainer)];
+    SingleValueDecodingContainer* root = JSONDecoderAccess::makeRoot(storage);
+    struct Destroy {
+      SingleValueDecodingContainer* p;
+      ~Destroy() { p->~SingleValueDecodingContainer(); }
+    } destroy{root};
+
+    if (container) {
+      od::value v;
+      if (auto code = doc.get_value().get(v)) {
+        throwInvalid(&rootPath, code);
+      }
+      JSONDecoderAccess::setValue(*root, v);
+      fn(ctx, *root);
+      // Skip what the record did not read, so that content after the top-level value is noticed.
+      std::string_view rest;
+      simdjson::error_code code = simdjson::SUCCESS;
+      if (JSONDecoderAccess::opened(*root) == 1) {
+        code = as<od::object>(JSONDecoderAccess::slot(*root)).raw_json().get(rest);
+      } else if (JSONDecoderAccess::opened(*root) == 2) {
+        code = as<od::array>(JSONDecoderAccess::slot(*root)).raw_json().get(rest);
+      }
+      if (code) {
+        throwInvalid(&rootPath, code);
+      }
+    } else {
+      od::array array;
+      if (auto code = doc.get_array().get(array)) {
+        throwInvalid(&rootPath, code);
+      }
+      od::array_iterator it;
+      if (auto code = array.begin().get(it)) {
+        throwInvalid(&rootPath, code);
+      }
+      if (!(it != it)) {
+        throw DecodingError(DecodingError::Kind::invalidJSON, "", "empty document");
+      }
+      od::value v;
+      if (auto code = (*it).get(v)) {
+        throwInvalid(&rootPath, code);
+      }
+      JSONDecoderAccess::setValue(*root, v);
+      fn(ctx, *root);
+      ++it;
+      if (it != it) {
+        throw DecodingError(DecodingError::Kind::invalidJSON, "", "malformed JSON (more than one top-level value)");
+      }
+    }
+    const char* location = nullptr;
+    if (doc.current_location().get(location) != simdjson::OUT_OF_BOUNDS) {
+      throw DecodingError(DecodingError::Kind::invalidJSON, "", "malformed JSON (unexpected content)");
+    }
+  } catch (DecodingError& e) {
+    return std::move(e);
+  } catch (const std::bad_alloc&) {
+    return DecodingError(DecodingError::Kind::invalidJSON, "", "out of memory");
+  }
+  return std::nullopt;
+}
+
+} // namespace foundation
