@@ -23,10 +23,10 @@ if(DUDUV_TESTS)
                             ${PROJECT_SOURCE_DIR}/platform/pch/test_pch.h)
 endif()
 
-# Sources of a module: every .cpp below the folder except tests/, fuzz/ and bench/.
+# Sources of a module: every .cpp below the folder except tests/, fuzz/, bench/ and testing/ (test doubles).
 function(duduv_collect_sources out dir)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
-  list(FILTER all EXCLUDE REGEX "/(tests|fuzz|bench)/")
+  list(FILTER all EXCLUDE REGEX "/(tests|fuzz|bench|testing)/")
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 

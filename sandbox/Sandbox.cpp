@@ -9,6 +9,12 @@ Sandbox::Sandbox(Fixtures fixtures, ServerOptions options)
   httpServer.route("GET", "/health", [](const Request&) {
     return Response::json(200, nlohmann::json{{"status", "ok"}}.dump());
   });
+  // Sends every binary message straight back, for checking a WebSocket client end to end.
+  httpServer.webSocket(
+      "/ws/echo", {.onOpen = {},
+                   .onBinary = [](const std::shared_ptr<WebSocketConnection>& connection,
+                                  std::vector<std::uint8_t> message) { connection->sendBinary(std::move(message)); },
+                   .onClose = {}});
 }
 
 void Sandbox::routeWithSession(std::string method, std::string path, Handler handler) {
@@ -36,7 +42,8 @@ void Sandbox::stop() {
 std::string Sandbox::baseURL() const {
   const std::string& host = serverOptions.address;
   const bool ipv6 = host.find(':') != std::string::npos;
-  return "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(httpServer.port());
+  return (serverOptions.tls ? "https://" : "http://") + (ipv6 ? "[" + host + "]" : host) + ":" +
+         std::to_string(httpServer.port());
 }
 
 } // namespace sandbox

@@ -19,7 +19,7 @@ public:
   void routeWithSession(std::string method, std::string path, Handler handler);
   bool hasValidSession(const Request& request) const;
 
-  /// "http://<address>:<port>".
+  /// "http://<address>:<port>", or "https://..." when serving TLS.
   std::string baseURL() const;
   Server& server() { return httpServer; }
   const Fixtures& fixtures() const { return seed; }
