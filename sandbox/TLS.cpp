@@ -9,6 +9,7 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
+#include <openssl/ssl.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
@@ -279,6 +280,9 @@ TLSListener::TLSListener(net::io_context& ioc, const TLSIdentity& identity, cons
   }
   if (ec) {
     throw std::runtime_error("sandbox: cannot use the TLS certificate and key: " + ec.message());
+  }
+  if (SSL_CTX_check_private_key(state->context->native_handle()) != 1) {
+    throw std::runtime_error("sandbox: the TLS private key does not belong to the certificate");
   }
   auto& acceptor = state->acceptor;
   acceptor.open(listenOn.protocol(), ec);

@@ -174,7 +174,8 @@ struct SocketCore {
 
   SocketManagerConfiguration configuration;
   std::expected<Endpoint, SocketManagerError> endpoint;
-  std::unique_ptr<ssl::context> tlsContext;
+  // Shared with the sessions, which may outlive this member while the context's handlers go.
+  std::shared_ptr<ssl::context> tlsContext;
   std::string tlsContextProblem;
 
   std::atomic<bool> stopped{false};
@@ -192,7 +193,7 @@ struct SocketCore {
   }
 
   void makeTLSContext() {
-    tlsContext = std::make_unique<ssl::context>(ssl::context::tls_client);
+    tlsContext = std::make_shared<ssl::context>(ssl::context::tls_client);
     tlsContext->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                             ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1);
     tlsContext->set_verify_mode(ssl::verify_peer);
@@ -280,11 +281,12 @@ class WebSocketSession final : public Session {
 public:
   WebSocketSession(SocketCore& core, const Endpoint& endpoint) requires(!Secure)
       : core(core), endpoint(endpoint), resolver(core.ioc), ws(core.ioc) {}
-  WebSocketSession(SocketCore& core, const Endpoint& endpoint, ssl::context& context) requires Secure
+  WebSocketSession(SocketCore& core, const Endpoint& endpoint, std::shared_ptr<ssl::context> context) requires Secure
       : core(core),
         endpoint(endpoint),
+        tlsContext(std::move(context)),
         resolver(core.ioc),
-        ws(core.ioc, context) {}
+        ws(core.ioc, *tlsContext) {}
 
   void start() override {
     resolver.async_resolve(endpoint.connectAddress, std::to_string(endpoint.connectPort),
@@ -476,6 +478,7 @@ private:
 
   SocketCore& core;
   Endpoint endpoint;
+  std::shared_ptr<ssl::context> tlsContext;
   tcp::resolver resolver;
   websocket::stream<Inner> ws;
   beast::flat_buffer buffer;
@@ -500,7 +503,7 @@ void SocketCore::startConnection() {
       reportEnd(SocketManagerError::secureConnectionFailed(tlsContextProblem));
       return;
     }
-    session = std::make_shared<WebSocketSession<true>>(*this, *endpoint, *tlsContext);
+    session = std::make_shared<WebSocketSession<true>>(*this, *endpoint, tlsContext);
   } else {
     session = std::make_shared<WebSocketSession<false>>(*this, *endpoint);
   }
