@@ -75,10 +75,11 @@ protected:
     EXPECT_EQ(last.data, bytes(text));
   }
 
-  sandbox::Sandbox backend{*sandbox::loadFixtures(sandbox::defaultFixturesFolder())};
-  std::uint16_t port = 0;
+  // What the sandbox's handlers touch is declared first, so it outlives the sandbox's thread.
   Counter serverSawClose;
   std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
+  sandbox::Sandbox backend{*sandbox::loadFixtures(sandbox::defaultFixturesFolder())};
+  std::uint16_t port = 0;
 };
 
 TEST_F(NativeSocketManagerTest, EchoesBinaryMessagesWholeAndInOrderOnTheSocketsThread) {
@@ -161,16 +162,19 @@ TEST_F(NativeSocketManagerTest, DisconnectWhileOpeningEndsTheOpeningAndTheSocket
 }
 
 TEST_F(NativeSocketManagerTest, MessagesWrittenBeforeDisconnectStillGoOut) {
-  std::mutex mutex;
-  std::vector<std::vector<std::uint8_t>> received;
-  Counter arrived;
+  struct Sink {
+    std::mutex mutex;
+    std::vector<std::vector<std::uint8_t>> received;
+    Counter arrived;
+  };
+  auto sunk = std::make_shared<Sink>(); // the handler keeps it for as long as the sandbox runs
   sandbox::WebSocketHandlers sink;
-  sink.onBinary = [&](const std::shared_ptr<sandbox::WebSocketConnection>&, std::vector<std::uint8_t> message) {
+  sink.onBinary = [sunk](const std::shared_ptr<sandbox::WebSocketConnection>&, std::vector<std::uint8_t> message) {
     {
-      std::lock_guard lock(mutex);
-      received.push_back(std::move(message));
+      std::lock_guard lock(sunk->mutex);
+      sunk->received.push_back(std::move(message));
     }
-    arrived.add();
+    sunk->arrived.add();
   };
   backend.server().webSocket("/ws/sink", sink);
   auto socket = socketTo("/ws/sink");
@@ -179,9 +183,9 @@ TEST_F(NativeSocketManagerTest, MessagesWrittenBeforeDisconnectStillGoOut) {
   socket->write(bytes("one"));
   socket->write(bytes("two"));
   socket->disconnect();
-  ASSERT_TRUE(arrived.waitFor(2));
-  std::lock_guard lock(mutex);
-  EXPECT_EQ(received, (std::vector<std::vector<std::uint8_t>>{{'o', 'n', 'e'}, {'t', 'w', 'o'}}));
+  ASSERT_TRUE(sunk->arrived.waitFor(2));
+  std::lock_guard lock(sunk->mutex);
+  EXPECT_EQ(sunk->received, (std::vector<std::vector<std::uint8_t>>{{'o', 'n', 'e'}, {'t', 'w', 'o'}}));
 }
 
 TEST_F(NativeSocketManagerTest, ErrorsChangeNothing) {
