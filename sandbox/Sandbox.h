@@ -4,10 +4,22 @@
 #include "sandbox/Fixtures.h"
 #include "sandbox/Server.h"
 
+#include <cstddef>
+#include <mutex>
+
 namespace sandbox {
+
+/// What the analytics sink has taken so far.
+struct AnalyticsCounts {
+  std::size_t batches = 0;
+  std::size_t logs = 0;
+};
 
 class Sandbox {
 public:
+  /// Where the analytics framework posts its batches.
+  static constexpr const char* signalsPath = "/signals";
+
   explicit Sandbox(Fixtures fixtures, ServerOptions options = {});
 
   /// Starts serving; returns the bound port.
@@ -19,6 +31,9 @@ public:
   void routeWithSession(std::string method, std::string path, Handler handler);
   bool hasValidSession(const Request& request) const;
 
+  /// Batches accepted at `signalsPath` and the logs they held.
+  AnalyticsCounts analyticsReceived() const;
+
   /// "http://<address>:<port>", or "https://..." when serving TLS.
   std::string baseURL() const;
   Server& server() { return httpServer; }
@@ -28,6 +43,8 @@ private:
   Fixtures seed;
   ServerOptions serverOptions;
   Server httpServer;
+  mutable std::mutex analyticsMutex;
+  AnalyticsCounts analytics;
 };
 
 } // namespace sandbox

@@ -119,6 +119,9 @@ struct detail::ServerCore : std::enable_shared_from_this<detail::ServerCore> {
       log.push_back(request);
     }
     logChanged.notify_all();
+    if (options.onRequest) {
+      options.onRequest(request);
+    }
   }
 
   // The handler for a request, or the error status when there is none.

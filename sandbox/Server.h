@@ -80,6 +80,8 @@ struct ServerOptions {
   std::string address = "127.0.0.1";
   /// 0 picks a free port.
   std::uint16_t port = 0;
+  /// Called on the I/O thread as each request arrives (an access log); must not block.
+  std::function<void(const Request&)> onRequest;
   /// Serve HTTPS and wss:// with this certificate instead of plain HTTP and ws://. The TLS listener takes the
   /// port; it relays each connection to a plain listener on an ephemeral port of the same address.
   std::optional<TLSIdentity> tls;

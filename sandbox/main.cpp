@@ -74,6 +74,11 @@ int main(int argc, char** argv) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+  // One line per request: method and path only (queries, headers and bodies may hold credentials).
+  options.onRequest = [](const sandbox::Request& request) {
+    std::printf("%s %s\n", request.method.c_str(), request.path.c_str());
+    std::fflush(stdout);
+  };
   sandbox::Sandbox server(std::move(*fixtures), options);
   try {
     server.start();

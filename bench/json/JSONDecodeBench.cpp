@@ -8,8 +8,10 @@
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -92,9 +94,7 @@ struct OrderBookReply {
 // 2,000 orders shaped like the order book reply: ~30 members each, document order unlike the record's.
 std::string makeDocument() {
   std::mt19937 rng(42);
-  auto pick = [&](std::initializer_list<const char*> options) {
-    return *(options.begin() + rng() % options.size());
-  };
+  auto pick = [&](std::initializer_list<const char*> options) { return *(options.begin() + rng() % options.size()); };
   auto price = [&] {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.2f", 10.0 + (rng() % 500000) / 100.0);
@@ -102,13 +102,14 @@ std::string makeDocument() {
   };
   std::string out = R"({"status":"success","remarks":"","data":[)";
   for (int i = 0; i < 2000; ++i) {
-    if (i) out += ',';
+    if (i)
+      out += ',';
     const auto qty = 1 + rng() % 5000;
     out += R"({"order_no":")" + std::to_string(1120240000000 + i) + R"(",)";
     out += R"("exchange":")" + std::string(pick({"NSE", "BSE"})) + R"(",)";
     out += R"("segment":"E","security_id":")" + std::to_string(1000 + rng() % 90000) + R"(",)";
-    out += R"("display_name":")" + std::string(pick({"Reliance Industries", "HDFC Bank", "Infosys", "Tata Motors",
-                                                     "NIFTY 25 JUL 24500 CE"})) +
+    out += R"("display_name":")" +
+           std::string(pick({"Reliance Industries", "HDFC Bank", "Infosys", "Tata Motors", "NIFTY 25 JUL 24500 CE"})) +
            R"(",)";
     out += R"("txn_type":")" + std::string(pick({"B", "S"})) + R"(","order_type":")" +
            std::string(pick({"LMT", "MKT", "SL", "SLM"})) + R"(",)";
@@ -154,43 +155,53 @@ namespace od = simdjson::ondemand;
 
 simdjson::error_code touch(od::value v, double& sink) {
   od::json_type t;
-  if (auto e = v.type().get(t)) return e;
+  if (auto e = v.type().get(t))
+    return e;
   switch (t) {
   case od::json_type::object: {
     od::object o;
-    if (auto e = v.get_object().get(o)) return e;
+    if (auto e = v.get_object().get(o))
+      return e;
     for (auto field : o) {
       od::field f;
-      if (auto e = std::move(field).get(f)) return e;
-      if (auto e = touch(f.value(), sink)) return e;
+      if (auto e = std::move(field).get(f))
+        return e;
+      if (auto e = touch(f.value(), sink))
+        return e;
     }
     return simdjson::SUCCESS;
   }
   case od::json_type::array: {
     od::array a;
-    if (auto e = v.get_array().get(a)) return e;
+    if (auto e = v.get_array().get(a))
+      return e;
     for (auto element : a) {
       od::value child;
-      if (auto e = std::move(element).get(child)) return e;
-      if (auto e = touch(child, sink)) return e;
+      if (auto e = std::move(element).get(child))
+        return e;
+      if (auto e = touch(child, sink))
+        return e;
     }
     return simdjson::SUCCESS;
   }
   case od::json_type::number: {
     double d;
-    if (auto e = v.get_double().get(d)) return e;
+    if (auto e = v.get_double().get(d))
+      return e;
     sink += d;
     return simdjson::SUCCESS;
   }
   case od::json_type::string: {
     std::string_view s;
-    if (auto e = v.get_string().get(s)) return e;
+    if (auto e = v.get_string().get(s))
+      return e;
     sink += static_cast<double>(s.size());
     return simdjson::SUCCESS;
   }
   case od::json_type::boolean: {
     bool b;
-    if (auto e = v.get_bool().get(b)) return e;
+    if (auto e = v.get_bool().get(b))
+      return e;
     sink += b;
     return simdjson::SUCCESS;
   }
@@ -238,10 +249,49 @@ BENCHMARK(BM_TypedDecode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawOnDemandTouch)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawDomParse)->Unit(benchmark::kMicrosecond);
 
+namespace {
+
+// Prints the console table, then the typed decode's speed as a share of each raw parse of the same run.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+        best_[run.run_name.function_name] = best_.count(run.run_name.function_name)
+                                                ? std::min(best_[run.run_name.function_name], run.GetAdjustedRealTime())
+                                                : run.GetAdjustedRealTime();
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    const auto typed = best_.find("BM_TypedDecode");
+    if (typed == best_.end()) {
+      return;
+    }
+    std::printf("\nfastest run of each, %.2f MB document:\n", static_cast<double>(document().size()) / 1e6);
+    for (const auto& [name, time] : best_) {
+      std::printf("  %-22s %9.0f us %8.0f MB/s\n", name.c_str(), time, static_cast<double>(document().size()) / time);
+    }
+    for (const char* raw : {"BM_RawOnDemandTouch", "BM_RawDomParse"}) {
+      if (const auto it = best_.find(raw); it != best_.end()) {
+        std::printf("  typed decode speed / %s speed: %.0f%%\n", raw, 100.0 * it->second / typed->second);
+      }
+    }
+  }
+
+private:
+  std::map<std::string, double> best_; // microseconds
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   std::printf("document: %zu bytes, 2000 orders\n", document().size());
-  benchmark::RunSpecifiedBenchmarks();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
 }

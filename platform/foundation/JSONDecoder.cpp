@@ -4,6 +4,8 @@
 
 #include <simdjson.h>
 
+#include <bit>
+#include <cstring>
 #include <new>
 
 namespace foundation {
@@ -21,16 +23,36 @@ static_assert(sizeof(od::array_iterator) <= sizeof(json_detail::Slot) &&
 
 struct JSONDecoderAccess {
   static SingleValueDecodingContainer* makeRoot(void* storage) { return new (storage) SingleValueDecodingContainer(); }
-  static od::value& value(SingleValueDecodingContainer& c) { return *std::launder(reinterpret_cast<od::value*>(c.value_.bytes)); }
+  static od::value& value(SingleValueDecodingContainer& c) {
+    return *std::launder(reinterpret_cast<od::value*>(c.value_.bytes));
+  }
   static unsigned char opened(SingleValueDecodingContainer& c) { return c.opened_; }
   static json_detail::Slot& slot(SingleValueDecodingContainer& c) { return c.value_; }
   static void setValue(SingleValueDecodingContainer& c, od::value v) {
     new (c.value_.bytes) od::value(v);
     c.present_ = true;
   }
+  template <class T>
+  static bool readMember(KeyedDecodingContainer& c, std::string_view key, T& out, bool nullable);
+  template <class T>
+  static void read(KeyedDecodingContainer& c, std::string_view key, T& out);
+  template <class T>
+  static void readIfPresent(KeyedDecodingContainer& c, std::string_view key, std::optional<T>& out);
 };
 
 namespace {
+
+// Copies a cursor value that was just assembled on the stack. The value is a json iterator pointer, a depth and a
+// token position; copying it field by field lets each load take its data straight from the store that wrote it,
+// where one wide copy would wait for those stores to finish (this sits on the path of every member).
+static_assert(simdjson::SIMDJSON_VERSION_MAJOR == 3 && sizeof(od::value) == 24 && alignof(od::value) == 8);
+inline void copyValue(void* dst, const od::value& src) {
+  const auto* from = reinterpret_cast<const unsigned char*>(&src);
+  auto* to = static_cast<unsigned char*>(dst);
+  std::memcpy(to, from, 8);           // json iterator
+  std::memcpy(to + 8, from + 8, 4);   // depth
+  std::memcpy(to + 16, from + 16, 8); // start position
+}
 
 template <class T>
 T& as(json_detail::Slot& slot) {
@@ -39,19 +61,24 @@ T& as(json_detail::Slot& slot) {
 
 const char* typeName(od::json_type t) {
   switch (t) {
-  case od::json_type::array: return "array";
-  case od::json_type::object: return "object";
-  case od::json_type::number: return "number";
-  case od::json_type::string: return "string";
-  case od::json_type::boolean: return "bool";
-  case od::json_type::null: return "null";
+  case od::json_type::array:
+    return "array";
+  case od::json_type::object:
+    return "object";
+  case od::json_type::number:
+    return "number";
+  case od::json_type::string:
+    return "string";
+  case od::json_type::boolean:
+    return "bool";
+  case od::json_type::null:
+    return "null";
   }
   return "invalid value";
 }
 
 std::string_view trimmedToken(std::string_view text) {
-  while (!text.empty() &&
-         (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) {
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\n' || text.back() == '\r' || text.back() == '\t')) {
     text.remove_suffix(1);
   }
   return text;
@@ -72,9 +99,10 @@ std::string_view trimmedToken(std::string_view text) {
       if (t == od::json_type::number) {
         found += " " + std::string(trimmedToken(v.raw_json_token()).substr(0, 40));
       }
-      const auto kind = t == od::json_type::null ? DecodingError::Kind::valueNotFound
-                                                 : DecodingError::Kind::typeMismatch;
-      throw DecodingError(kind, json_detail::formatPath(path), std::string("expected ") + expected + ", found " + found);
+      const auto kind =
+          t == od::json_type::null ? DecodingError::Kind::valueNotFound : DecodingError::Kind::typeMismatch;
+      throw DecodingError(kind, json_detail::formatPath(path),
+                          std::string("expected ") + expected + ", found " + found);
     }
   }
   if (code == simdjson::NUMBER_OUT_OF_RANGE) {
@@ -88,9 +116,12 @@ std::string_view trimmedToken(std::string_view text) {
 // checked for closed strings, valid UTF-8 and control characters before, and its buffer is padded. Values
 // are unescaped here rather than in the parser's string buffer, which is sized for reading each string once.
 int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 
@@ -124,26 +155,70 @@ void appendUTF8(std::string& out, std::uint32_t cp) {
   }
 }
 
+// The first quote or backslash at or after p. The buffer is padded past the document and every string in it
+// is closed, so whole words can be read up to the stop.
+const char* plainRunEnd(const char* p) {
+  constexpr std::uint64_t ones = 0x0101010101010101ULL;
+  constexpr std::uint64_t highs = 0x8080808080808080ULL;
+  for (;; p += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    const std::uint64_t quotes = word ^ (ones * '"');
+    const std::uint64_t slashes = word ^ (ones * '\\');
+    const std::uint64_t hits = ((quotes - ones) & ~quotes & highs) | ((slashes - ones) & ~slashes & highs);
+    if (hits) {
+      if constexpr (std::endian::native == std::endian::little) {
+        return p + (std::countr_zero(hits) >> 3);
+      } else {
+        while (*p != '"' && *p != '\\') {
+          ++p;
+        }
+        return p;
+      }
+    }
+  }
+}
+
 bool unescapeInto(const char* p, std::string& out) {
+  const char* end = plainRunEnd(p);
+  if (*end == '"') { // no escapes: one copy
+    out.assign(p, static_cast<std::size_t>(end - p));
+    return true;
+  }
+  out.clear();
   for (;;) {
     const char* run = p;
-    while (*p != '"' && *p != '\\') {
-      ++p;
-    }
+    p = plainRunEnd(p);
     out.append(run, static_cast<std::size_t>(p - run));
     if (*p == '"') {
       return true;
     }
     ++p; // backslash
     switch (*p++) {
-    case '"': out.push_back('"'); break;
-    case '\\': out.push_back('\\'); break;
-    case '/': out.push_back('/'); break;
-    case 'b': out.push_back('\b'); break;
-    case 'f': out.push_back('\f'); break;
-    case 'n': out.push_back('\n'); break;
-    case 'r': out.push_back('\r'); break;
-    case 't': out.push_back('\t'); break;
+    case '"':
+      out.push_back('"');
+      break;
+    case '\\':
+      out.push_back('\\');
+      break;
+    case '/':
+      out.push_back('/');
+      break;
+    case 'b':
+      out.push_back('\b');
+      break;
+    case 'f':
+      out.push_back('\f');
+      break;
+    case 'n':
+      out.push_back('\n');
+      break;
+    case 'r':
+      out.push_back('\r');
+      break;
+    case 't':
+      out.push_back('\t');
+      break;
     case 'u': {
       std::uint32_t unit;
       if (!readHex4(p, unit)) {
@@ -209,16 +284,75 @@ bool isJSONNumberText(std::string_view t) {
 // One parser and one padded copy of the input per thread, reused across documents. A decode that starts
 // another decode from inside (a record decoding an embedded JSON text) gets a fresh pair.
 struct Member {
-  od::raw_json_string key;
+  const char* key; // raw key text, after its opening quote
   od::value value;
 };
+
+// Where a key (by the address of its text) was found in the last object that had it.
+struct Prediction {
+  const char* key = nullptr;
+  std::uint32_t index = 0;
+};
+constexpr std::size_t kPredictions = 1024;
 
 struct ParserState {
   od::parser parser;
   std::string buffer;
   std::vector<Member> members; // the keyed containers' tables, innermost last
+  Prediction predictions[kPredictions];
   bool busy = false;
 };
+
+Prediction& predictionFor(ParserState& state, std::string_view key) {
+  return state.predictions[(reinterpret_cast<std::uintptr_t>(key.data()) >> 3) % kPredictions];
+}
+
+// Compares a document key (raw text after its opening quote) with a record's key. Record keys are plain text
+// without quotes; the document buffer is padded, so looking at raw[key.size()] first is safe for keys of up to
+// the padding's length, and turns away most other keys with one load.
+[[gnu::always_inline]] inline bool keyEquals(const char* raw, std::string_view key) {
+  const std::size_t n = key.size();
+  const char* k = key.data();
+  if (n > simdjson::SIMDJSON_PADDING) {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (raw[i] != k[i]) {
+        return false;
+      }
+    }
+    return raw[n] == '"';
+  }
+  if (raw[n] != '"') {
+    return false;
+  }
+  auto load8 = [](const char* p) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    return v;
+  };
+  auto load4 = [](const char* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+  };
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 < n; i += 8) {
+      if (load8(raw + i) != load8(k + i)) {
+        return false;
+      }
+    }
+    return load8(raw + n - 8) == load8(k + n - 8);
+  }
+  if (n >= 4) {
+    return load4(raw) == load4(k) && load4(raw + n - 4) == load4(k + n - 4);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (raw[i] != k[i]) {
+      return false;
+    }
+  }
+  return true;
+}
 
 thread_local ParserState* currentState = nullptr;
 
@@ -487,72 +621,212 @@ KeyedDecodingContainer::~KeyedDecodingContainer() {
 }
 
 bool KeyedDecodingContainer::find(std::string_view key, json_detail::Slot& out) {
-  auto& members = currentState->members;
+  ParserState& state = *currentState;
+  auto& members = state.members;
   if (members.size() != base_ + count_) {
     throw DecodingError(DecodingError::Kind::invalidJSON, codingPath(),
                         "a nested container was still open while its parent was read");
   }
-  // Records ask for their keys in the same order for every object of a list, and the objects of a list
-  // usually share one layout: remember where each key (by its text's address) was found last time.
-  struct Prediction {
-    const char* key = nullptr;
-    std::uint32_t index = 0;
+  Member* table = members.data() + base_;
+  // A member already passed: scalars are read where they stand, a container is entered from the cursor.
+  auto take = [&](std::uint32_t j) {
+    hint_ = j + 1;
+    od::value& value = table[j].value;
+    if (!isContainer(value)) {
+      new (out.bytes) od::value(value);
+      return true;
+    }
+    moveTo(j, out);
+    return true;
   };
-  thread_local Prediction predictions[512];
-  Prediction& prediction = predictions[(reinterpret_cast<std::uintptr_t>(key.data()) >> 2) % 512];
-  if (prediction.key == key.data() && prediction.index < count_) {
-    hint_ = prediction.index;
+  // Objects of a list usually share one layout: try where this key was found last time, then the member after
+  // the last one found (records often ask in document order).
+  Prediction& prediction = predictionFor(state, key);
+  bool expectAhead = !complete_;
+  if (prediction.key == key.data()) {
+    const std::uint32_t j = prediction.index;
+    if (j < count_) {
+      if (keyEquals(table[j].key, key)) {
+        return take(j);
+      }
+      expectAhead = false;
+    }
+  } else if (hint_ < count_) {
+    if (keyEquals(table[hint_].key, key)) {
+      prediction = {key.data(), hint_};
+      return take(hint_);
+    }
+    expectAhead = false;
   }
-  // Members already passed.
-  for (std::uint32_t i = 0; i < count_; ++i) {
-    const std::uint32_t j = hint_ + i < count_ ? hint_ + i : hint_ + i - count_;
-    Member& m = members[base_ + j];
-    if (m.key.unsafe_is_equal(key)) {
-      prediction = {key.data(), j};
-      hint_ = j + 1;
-      // Scalars can be read where they stand; a container must be entered from the cursor.
-      if (!isContainer(m.value)) {
-        new (out.bytes) od::value(m.value);
+  auto searchTable = [&]() -> std::int64_t {
+    for (std::uint32_t i = 0; i < count_; ++i) {
+      const std::uint32_t j = hint_ + i < count_ ? hint_ + i : hint_ + i - count_;
+      if (keyEquals(table[j].key, key)) {
+        return j;
+      }
+    }
+    return -1;
+  };
+  if (!expectAhead) {
+    if (const std::int64_t j = searchTable(); j >= 0) {
+      prediction = {key.data(), static_cast<std::uint32_t>(j)};
+      return take(static_cast<std::uint32_t>(j));
+    }
+  }
+  if (!complete_) {
+    // Read on in document order, remembering what is passed.
+    auto& it = as<od::object_iterator>(iterator_);
+    for (;;) {
+      if (pending_) {
+        ++it;
+        pending_ = false;
+      }
+      if (!(it != it)) { // closed: the end of the object, or a syntax error that the end-of-document check reports
+        complete_ = true;
+        break;
+      }
+      od::field field;
+      if (auto code = (*it).get(field)) {
+        throwInvalid(path_, code);
+      }
+      pending_ = true;
+      ++position_;
+      const char* fieldKey = field.key().raw();
+      if (position_ > count_) {
+        Member& m = members.emplace_back();
+        m.key = fieldKey;
+        copyValue(&m.value, field.value());
+        ++count_;
+      }
+      if (keyEquals(fieldKey, key)) {
+        prediction = {key.data(), position_ - 1};
+        hint_ = position_;
+        copyValue(out.bytes, field.value());
         return true;
       }
-      moveTo(j, out);
-      return true;
+    }
+    if (expectAhead) {
+      table = members.data() + base_;
+      if (const std::int64_t j = searchTable(); j >= 0) {
+        prediction = {key.data(), static_cast<std::uint32_t>(j)};
+        return take(static_cast<std::uint32_t>(j));
+      }
     }
   }
-  if (complete_) {
+  return false;
+}
+
+namespace {
+
+simdjson::error_code readValue(od::value& v, bool& out) {
+  return v.get_bool().get(out);
+}
+simdjson::error_code readValue(od::value& v, std::int64_t& out) {
+  return v.get_int64().get(out);
+}
+simdjson::error_code readValue(od::value& v, std::uint64_t& out) {
+  return v.get_uint64().get(out);
+}
+simdjson::error_code readValue(od::value& v, double& out) {
+  return v.get_double().get(out);
+}
+
+const char* expectedName(bool*) {
+  return "bool";
+}
+const char* expectedName(std::int64_t*) {
+  return "integer";
+}
+const char* expectedName(std::uint64_t*) {
+  return "unsigned integer";
+}
+const char* expectedName(double*) {
+  return "number";
+}
+const char* expectedName(std::string*) {
+  return "string";
+}
+
+} // namespace
+
+// Reads member `key` into `out`: false when it is missing, or null and `nullable`.
+template <class T>
+bool JSONDecoderAccess::readMember(KeyedDecodingContainer& c, std::string_view key, T& out, bool nullable) {
+  json_detail::Slot slot;
+  if (!c.find(key, slot)) {
     return false;
   }
-  // Read on in document order, remembering what is passed.
-  auto& it = as<od::object_iterator>(iterator_);
-  for (;;) {
-    if (pending_) {
-      ++it;
-      pending_ = false;
+  auto& v = as<od::value>(slot);
+  simdjson::error_code code;
+  if constexpr (std::is_same_v<T, std::string>) {
+    od::raw_json_string raw;
+    code = v.get_raw_json_string().get(raw);
+    if (!code) {
+      if (unescapeInto(raw.raw(), out)) {
+        return true;
+      }
+      code = simdjson::STRING_ERROR;
     }
-    if (!(it != it)) { // closed: the end of the object, or a syntax error that the end-of-document check reports
-      complete_ = true;
-      return false;
-    }
-    auto result = *it;
-    if (result.error()) {
-      throwInvalid(path_, result.error());
-    }
-    od::field& field = result.value_unsafe();
-    pending_ = true;
-    ++position_;
-    if (position_ > count_) {
-      Member& m = members.emplace_back();
-      m.key = field.key();
-      m.value = field.value();
-      ++count_;
-    }
-    if (field.key().unsafe_is_equal(key)) {
-      prediction = {key.data(), position_ - 1};
-      hint_ = position_;
-      new (out.bytes) od::value(field.value());
+  } else {
+    code = readValue(v, out);
+    if (!code) {
       return true;
     }
   }
+  bool isNull = false;
+  if (nullable && code == simdjson::INCORRECT_TYPE && v.is_null().get(isNull) == simdjson::SUCCESS && isNull) {
+    return false;
+  }
+  const json_detail::PathNode node{c.path_, key, -1, c.path_->depth + 1};
+  if (code == simdjson::STRING_ERROR) {
+    throwInvalid(&node, code);
+  }
+  throwReadFailure(v, &node, code, expectedName(static_cast<T*>(nullptr)));
+}
+
+template <class T>
+void JSONDecoderAccess::read(KeyedDecodingContainer& c, std::string_view key, T& out) {
+  if (!readMember(c, key, out, false)) {
+    c.throwKeyNotFound(key);
+  }
+}
+
+template <class T>
+void JSONDecoderAccess::readIfPresent(KeyedDecodingContainer& c, std::string_view key, std::optional<T>& out) {
+  if (!readMember(c, key, out.emplace(), true)) {
+    out.reset();
+  }
+}
+
+void KeyedDecodingContainer::read(std::string_view key, bool& out) {
+  JSONDecoderAccess::read(*this, key, out);
+}
+void KeyedDecodingContainer::read(std::string_view key, std::int64_t& out) {
+  JSONDecoderAccess::read(*this, key, out);
+}
+void KeyedDecodingContainer::read(std::string_view key, std::uint64_t& out) {
+  JSONDecoderAccess::read(*this, key, out);
+}
+void KeyedDecodingContainer::read(std::string_view key, double& out) {
+  JSONDecoderAccess::read(*this, key, out);
+}
+void KeyedDecodingContainer::read(std::string_view key, std::string& out) {
+  JSONDecoderAccess::read(*this, key, out);
+}
+void KeyedDecodingContainer::readIfPresent(std::string_view key, std::optional<bool>& out) {
+  JSONDecoderAccess::readIfPresent(*this, key, out);
+}
+void KeyedDecodingContainer::readIfPresent(std::string_view key, std::optional<std::int64_t>& out) {
+  JSONDecoderAccess::readIfPresent(*this, key, out);
+}
+void KeyedDecodingContainer::readIfPresent(std::string_view key, std::optional<std::uint64_t>& out) {
+  JSONDecoderAccess::readIfPresent(*this, key, out);
+}
+void KeyedDecodingContainer::readIfPresent(std::string_view key, std::optional<double>& out) {
+  JSONDecoderAccess::readIfPresent(*this, key, out);
+}
+void KeyedDecodingContainer::readIfPresent(std::string_view key, std::optional<std::string>& out) {
+  JSONDecoderAccess::readIfPresent(*this, key, out);
 }
 
 void KeyedDecodingContainer::moveTo(std::uint32_t fieldIndex, json_detail::Slot& out) {
@@ -603,6 +877,7 @@ void KeyedDecodingContainer::forEachMemberImpl(void* ctx,
   }
   pending_ = false;
   position_ = 0;
+  std::string key;
   for (;;) {
     if (pending_) {
       ++it;
@@ -617,13 +892,13 @@ void KeyedDecodingContainer::forEachMemberImpl(void* ctx,
     }
     pending_ = true;
     ++position_;
-    SingleValueDecodingContainer v;
-    if (!unescapeInto(field.key().raw(), v.ownedKey_)) {
+    if (!unescapeInto(field.key().raw(), key)) {
       throwInvalid(path_, simdjson::STRING_ERROR);
     }
-    v.path_ = {path_, v.ownedKey_, -1, path_->depth + 1};
+    SingleValueDecodingContainer v;
+    v.path_ = {path_, key, -1, path_->depth + 1};
     JSONDecoderAccess::setValue(v, field.value());
-    fn(ctx, v.ownedKey_, v);
+    fn(ctx, key, v);
   }
 }
 
@@ -701,7 +976,8 @@ std::optional<DecodingError> json_detail::decodeDocument(std::string_view json, 
 
   // Scalars at the top level cannot be held as cursor values; wrap them in a one-element array.
   std::size_t first = 0;
-  while (first < json.size() && (json[first] == ' ' || json[first] == '\n' || json[first] == '\r' || json[first] == '\t')) {
+  while (first < json.size() &&
+         (json[first] == ' ' || json[first] == '\n' || json[first] == '\r' || json[first] == '\t')) {
     ++first;
   }
   const bool container = first < json.size() && (json[first] == '{' || json[first] == '[');

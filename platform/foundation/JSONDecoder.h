@@ -84,6 +84,21 @@ struct IsStringMap : std::false_type {};
 template <class T, class C, class A>
 struct IsStringMap<std::map<std::string, T, C, A>> : std::true_type {};
 
+// Types the keyed container reads straight into the result, without a per-value container.
+template <class T>
+inline constexpr bool kDirectScalar =
+    std::is_same_v<T, bool> || std::is_same_v<T, std::int64_t> || std::is_same_v<T, std::uint64_t> ||
+    std::is_same_v<T, double> || std::is_same_v<T, std::string>;
+
+// Converts to the result of f: lets emplace_back build an element in place from a function's result.
+template <class F>
+struct InPlace {
+  F f;
+  operator decltype(f())() { return f(); }
+};
+template <class F>
+InPlace(F) -> InPlace<F>;
+
 template <class T>
 concept KeyedDecodable = requires(KeyedDecodingContainer& c) {
   { T::decode(c) } -> std::same_as<T>;
@@ -138,7 +153,6 @@ private:
   json_detail::PathNode path_;
   bool present_ = false;
   unsigned char opened_ = 0; // 1: value_ now holds the opened object, 2: the opened array
-  std::string ownedKey_; // map keys read from the document
 };
 
 class KeyedDecodingContainer {
@@ -150,21 +164,29 @@ public:
   // Required value: a missing key fails with keyNotFound, null with valueNotFound.
   template <class T>
   T decode(std::string_view key) {
-    SingleValueDecodingContainer v(*this, key);
-    if (!v.present_) {
-      throwKeyNotFound(key);
+    if constexpr (json_detail::kDirectScalar<T>) {
+      return decodeDirect<T>(key);
+    } else {
+      SingleValueDecodingContainer v(*this, key);
+      if (!v.present_) {
+        throwKeyNotFound(key);
+      }
+      return v.template decode<T>();
     }
-    return v.template decode<T>();
   }
 
   // Optional value: a missing key or null gives nothing; a wrong type still fails.
   template <class T>
   std::optional<T> decodeIfPresent(std::string_view key) {
-    SingleValueDecodingContainer v(*this, key);
-    if (!v.present_ || v.decodeNil()) {
-      return std::nullopt;
+    if constexpr (json_detail::kDirectScalar<T>) {
+      return decodeDirectIfPresent<T>(key);
+    } else {
+      SingleValueDecodingContainer v(*this, key);
+      if (!v.present_ || v.decodeNil()) {
+        return std::nullopt;
+      }
+      return v.template decode<T>();
     }
-    return v.template decode<T>();
   }
 
   // Raw-value forms: decode a `Raw` and map it through `fromRaw` (returning std::optional<E>); a raw value
@@ -205,10 +227,35 @@ public:
 
 private:
   friend class SingleValueDecodingContainer;
+  friend struct JSONDecoderAccess;
   KeyedDecodingContainer(const json_detail::Slot& object, const json_detail::PathNode* path);
   // Finds `key`; fills `out` (a cursor slot) and returns true when present.
   bool find(std::string_view key, json_detail::Slot& out);
   void moveTo(std::uint32_t fieldIndex, json_detail::Slot& out);
+
+  // Scalars are read straight into the result; the key path is only built when a read fails.
+  void read(std::string_view key, bool& out);
+  void read(std::string_view key, std::int64_t& out);
+  void read(std::string_view key, std::uint64_t& out);
+  void read(std::string_view key, double& out);
+  void read(std::string_view key, std::string& out);
+  void readIfPresent(std::string_view key, std::optional<bool>& out);
+  void readIfPresent(std::string_view key, std::optional<std::int64_t>& out);
+  void readIfPresent(std::string_view key, std::optional<std::uint64_t>& out);
+  void readIfPresent(std::string_view key, std::optional<double>& out);
+  void readIfPresent(std::string_view key, std::optional<std::string>& out);
+  template <class T>
+  T decodeDirect(std::string_view key) {
+    T out{};
+    read(key, out);
+    return out;
+  }
+  template <class T>
+  std::optional<T> decodeDirectIfPresent(std::string_view key) {
+    std::optional<T> out;
+    readIfPresent(key, out);
+    return out;
+  }
   [[noreturn]] void throwKeyNotFound(std::string_view key) const;
   void forEachMemberImpl(void* ctx, void (*fn)(void*, std::string_view, SingleValueDecodingContainer&));
 
@@ -230,6 +277,8 @@ private:
 
   // Members are read in document order once; each one passed is remembered in a per-thread table
   // (entries [base_, base_ + count_)), so keys asked for in another order are found without rescanning.
+  // Where each key was found in the previous object is remembered too, so a list of objects of one layout
+  // finds every key at its first try, in whatever order the record asks.
   json_detail::Slot object_;
   json_detail::Slot iterator_;
   const json_detail::PathNode* path_ = nullptr;
@@ -318,13 +367,19 @@ T SingleValueDecodingContainer::decode() {
     }
     return decode<typename T::value_type>();
   } else if constexpr (json_detail::IsVector<T>::value) {
+    using Element = typename T::value_type;
     UnkeyedDecodingContainer c = unkeyedContainer();
     T out;
-    if constexpr (sizeof(typename T::value_type) > 64) {
-      out.reserve(c.count()); // saves moving large records while the vector grows
+    if constexpr (sizeof(Element) > 64) {
+      out.reserve(c.count()); // large records: one allocation, none moved while the vector grows
     }
     while (!c.isAtEnd()) {
-      out.push_back(c.template decode<typename T::value_type>());
+      if constexpr (std::is_aggregate_v<Element>) {
+        // Built in place: a record is not moved out of its decode function.
+        out.emplace_back(json_detail::InPlace{[&c] { return c.template decode<Element>(); }});
+      } else {
+        out.push_back(c.template decode<Element>());
+      }
     }
     return out;
   } else if constexpr (json_detail::IsStringMap<T>::value) {

@@ -15,8 +15,10 @@ namespace {
 
 enum class Side { buy, sell };
 std::optional<Side> sideFromRawValue(const std::string& raw) {
-  if (raw == "BUY") return Side::buy;
-  if (raw == "SELL") return Side::sell;
+  if (raw == "BUY")
+    return Side::buy;
+  if (raw == "SELL")
+    return Side::sell;
   return std::nullopt;
 }
 
@@ -56,9 +58,7 @@ struct Order {
 
 struct OrderBook {
   std::vector<Order> orders;
-  static OrderBook decode(KeyedDecodingContainer& c) {
-    return OrderBook{c.decode<std::vector<Order>>("orders")};
-  }
+  static OrderBook decode(KeyedDecodingContainer& c) { return OrderBook{c.decode<std::vector<Order>>("orders")}; }
 };
 
 struct Envelope {
@@ -122,8 +122,8 @@ TEST(JSONDecoder, FailuresNameTheKeyPath) {
        "data.orders[0].txn_type: no case matches \"HOLD\""},
       {R"({"data":{"orders":[{"order_no":"1","tags":{"k":5}}]}})", DecodingError::Kind::typeMismatch,
        "data.orders[0].tags.k: expected string, found number 5"},
-      {R"({"data":{"orders":[{"order_no":"1","legs":[{"quantity":3000000000}]}]}})",
-       DecodingError::Kind::dataCorrupted, "data.orders[0].legs[0].quantity: number 3000000000 does not fit in int32"},
+      {R"({"data":{"orders":[{"order_no":"1","legs":[{"quantity":3000000000}]}]}})", DecodingError::Kind::dataCorrupted,
+       "data.orders[0].legs[0].quantity: number 3000000000 does not fit in int32"},
       {R"({"data":{"orders":[{"order_no":"1","amo":1}]}})", DecodingError::Kind::typeMismatch,
        "data.orders[0].amo: expected bool, found number 1"},
       {R"([1])", DecodingError::Kind::typeMismatch, "expected object, found array"},
@@ -188,8 +188,8 @@ TEST(JSONDecoder, UnicodeEscapesAndSurrogatePairs) {
   EXPECT_EQ(JSONDecoder::decode<std::string>(R"("\u20b9 \ud83d\ude00 \"q\" \\ \/ \n")").value(),
             "\u20b9 \U0001F600 \"q\" \\ / \n");
   EXPECT_EQ(JSONDecoder::decode<std::string>("\"\xe2\x82\xb9\"").value(), "\u20b9");
-  for (const char* bad : {R"("\ud83d")", R"("\ude00")", R"("\ud83dx")", R"("\u12")", "\"\xc0\xaf\"",
-                          "\"\xed\xa0\x80\"", "\"\xf4\x90\x80\x80\""}) {
+  for (const char* bad : {R"("\ud83d")", R"("\ude00")", R"("\ud83dx")", R"("\u12")", "\"\xc0\xaf\"", "\"\xed\xa0\x80\"",
+                          "\"\xf4\x90\x80\x80\""}) {
     EXPECT_FALSE(JSONDecoder::decode<std::string>(bad).has_value()) << bad;
   }
 }
@@ -247,8 +247,8 @@ TEST(JSONDecoder, ThreadsDecodeIndependently) {
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([t, &good] {
       for (int i = 0; i < 200; ++i) {
-        const std::string json = R"({"order_no":")" + std::to_string(t * 1000 + i) + R"(","quantity":)" +
-                                 std::to_string(i) + "}";
+        const std::string json =
+            R"({"order_no":")" + std::to_string(t * 1000 + i) + R"(","quantity":)" + std::to_string(i) + "}";
         auto o = JSONDecoder::decode<Order>(json);
         if (o && o->orderNumber == std::to_string(t * 1000 + i) && o->quantity == i) {
           ++good;
@@ -256,7 +256,8 @@ TEST(JSONDecoder, ThreadsDecodeIndependently) {
       }
     });
   }
-  for (auto& th : threads) th.join();
+  for (auto& th : threads)
+    th.join();
   EXPECT_EQ(good.load(), 800);
 }
 
@@ -267,7 +268,8 @@ TEST(JSONDecoder, DecodeInsideDecodeUsesItsOwnParser) {
       auto text = c.decode<std::string>("payload");
       auto inner = JSONDecoder::decode<Order>(text);
       Wrapper w;
-      if (inner) w.inner = *inner;
+      if (inner)
+        w.inner = *inner;
       w.inner->exchange = c.decode<std::string>("after");
       return w;
     }
@@ -276,4 +278,32 @@ TEST(JSONDecoder, DecodeInsideDecodeUsesItsOwnParser) {
   ASSERT_TRUE(w.has_value()) << w.error().message;
   EXPECT_EQ(w->inner->orderNumber, "N");
   EXPECT_EQ(w->inner->exchange, "BSE");
+}
+
+TEST(JSONDecoder, ObjectsOfOneListWithDifferentLayouts) {
+  // Where a key was found in one element is only a guess for the next: moved, missing and repeated keys.
+  auto orders = JSONDecoder::decode<std::vector<Order>>(
+      R"([{"order_no":"1","exchange":"NSE","price":1.5,"legs":[{"quantity":1}],"quantity":2},
+          {"quantity":3,"price":2.5,"order_no":"2","exchange":"BSE"},
+          {"legs":[{"price":9}],"order_no":"3"},
+          {"exchange":"NSE","order_no":"4","tags":{"a\"b":"x","\u0063":"y","plain":"z"}},
+          {"order_no":"5","order_no":"6"}])");
+  ASSERT_TRUE(orders.has_value()) << orders.error().message;
+  ASSERT_EQ(orders->size(), 5u);
+  EXPECT_EQ((*orders)[0].quantity, 2);
+  EXPECT_EQ((*orders)[0].legs->at(0).quantity, 1);
+  EXPECT_EQ((*orders)[1].orderNumber, "2");
+  EXPECT_EQ((*orders)[1].exchange, "BSE");
+  EXPECT_EQ((*orders)[1].price, 2.5);
+  EXPECT_EQ((*orders)[1].legs, std::nullopt);
+  EXPECT_EQ((*orders)[2].exchange, std::nullopt);
+  EXPECT_EQ((*orders)[2].legs->at(0).price, 9.0);
+  EXPECT_EQ((*orders)[3].tags, (std::map<std::string, std::string>{{"a\"b", "x"}, {"c", "y"}, {"plain", "z"}}));
+  EXPECT_EQ((*orders)[4].orderNumber, "5");
+
+  // The same failures inside a later element still name their element.
+  auto bad = JSONDecoder::decode<std::vector<Order>>(
+      R"([{"order_no":"1","price":1},{"price":2,"order_no":"2"},{"order_no":"3","price":"x"}])");
+  ASSERT_FALSE(bad.has_value());
+  EXPECT_EQ(bad.error().message, "[2].price: expected number, found string");
 }

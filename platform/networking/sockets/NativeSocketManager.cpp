@@ -1,4 +1,6 @@
 #include "platform/networking/sockets/NativeSocketManager.h"
+#include "platform/foundation/URL.h"
+#include "platform/networking/URLRequest.h"
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -111,11 +113,17 @@ struct Endpoint {
   std::string hostHeader;
   std::string target;
   std::chrono::milliseconds timeout{60'000};
+  // Sent with the upgrade request.
+  std::vector<std::pair<std::string, std::string>> headers;
 };
 
-std::expected<Endpoint, SocketManagerError> endpointFor(const foundation::URLRequest& request,
+std::expected<Endpoint, SocketManagerError> endpointFor(const URLRequest& request,
                                                         const SocketManagerConfiguration& configuration) {
-  const auto& url = request.url;
+  const auto parsed = foundation::URL::fromString(request.url);
+  if (!parsed) {
+    return std::unexpected(SocketManagerError::invalidURL());
+  }
+  const auto& url = *parsed;
   const std::string scheme = lowercased(url.scheme().value_or(""));
   const auto host = url.host();
   if ((scheme != "ws" && scheme != "wss") || !host || host->empty()) {
@@ -154,9 +162,10 @@ std::expected<Endpoint, SocketManagerError> endpointFor(const foundation::URLReq
   if (!endpoint.secure && !isLoopback(endpoint.connectAddress)) {
     return std::unexpected(SocketManagerError::insecureConnectionRefused());
   }
-  if (request.timeoutInterval > 0) {
-    endpoint.timeout = std::chrono::milliseconds(static_cast<std::int64_t>(request.timeoutInterval * 1000));
+  if (request.timeoutInterval.count() > 0) {
+    endpoint.timeout = request.timeoutInterval;
   }
+  endpoint.headers = request.headers;
   return endpoint;
 }
 
@@ -185,7 +194,7 @@ struct SocketCore {
   // I/O thread only: the connection open or opening, if any.
   std::shared_ptr<Session> session;
 
-  SocketCore(const foundation::URLRequest& request, SocketManagerConfiguration config)
+  SocketCore(const URLRequest& request, SocketManagerConfiguration config)
       : configuration(std::move(config)), endpoint(endpointFor(request, configuration)) {
     if (endpoint && endpoint->secure) {
       makeTLSContext();
@@ -404,6 +413,13 @@ private:
     timeouts.idle_timeout = websocket::stream_base::none();
     timeouts.keep_alive_pings = false;
     ws.set_option(timeouts);
+    if (!endpoint.headers.empty()) {
+      ws.set_option(websocket::stream_base::decorator([headers = endpoint.headers](websocket::request_type& request) {
+        for (const auto& [name, value] : headers) {
+          request.insert(name, value);
+        }
+      }));
+    }
     ws.async_handshake(upgradeResponse, endpoint.hostHeader, endpoint.target,
                        [self = shared()](beast::error_code ec) { self->onUpgrade(ec); });
   }
@@ -529,10 +545,10 @@ void SocketCore::closeConnection() {
 
 } // namespace detail
 
-NativeSocketManager::NativeSocketManager(foundation::URLRequest urlRequest)
-    : NativeSocketManager(std::move(urlRequest), defaultConfiguration()) {}
+NativeSocketManager::NativeSocketManager(const URLRequest& urlRequest)
+    : NativeSocketManager(urlRequest, defaultConfiguration()) {}
 
-NativeSocketManager::NativeSocketManager(foundation::URLRequest urlRequest, SocketManagerConfiguration configuration)
+NativeSocketManager::NativeSocketManager(const URLRequest& urlRequest, SocketManagerConfiguration configuration)
     : core(std::make_shared<detail::SocketCore>(urlRequest, std::move(configuration))) {
   core->thread = std::thread([c = core] {
     pthread_setname_np(pthread_self(), "duduv-socket");

@@ -1,7 +1,6 @@
 // The WebSocket client behind the live feeds: wss:// (or ws:// to loopback), binary messages, one thread per socket.
 #pragma once
 
-#include "platform/foundation/URLRequest.h"
 #include "platform/networking/HTTPTransport.h"
 #include "platform/networking/sockets/SocketManageable.h"
 
@@ -12,6 +11,8 @@
 #include <vector>
 
 namespace networking {
+
+struct URLRequest;
 
 /// How sockets reach and trust their servers; the same settings as the HTTP transport's.
 struct SocketManagerConfiguration {
@@ -30,6 +31,7 @@ struct SocketCore;
 } // namespace detail
 
 /// One WebSocket connection at a time to the request's URL; `connect()` again after an end opens a new one.
+/// The request's headers go with the upgrade; its time-out bounds each opening; method and body are not used.
 ///
 /// - `connect()` opens within the request's time-out; then `socketConnectionEstablished()`. A failed opening
 ///   ends with one `socketDisconnected(error:)`; so does every open connection, whichever side ends it.
@@ -45,8 +47,8 @@ struct SocketCore;
 class NativeSocketManager final : public SocketManageable {
 public:
   /// With the process-wide configuration (`setDefaultConfiguration`).
-  explicit NativeSocketManager(foundation::URLRequest urlRequest);
-  NativeSocketManager(foundation::URLRequest urlRequest, SocketManagerConfiguration configuration);
+  explicit NativeSocketManager(const URLRequest& urlRequest);
+  NativeSocketManager(const URLRequest& urlRequest, SocketManagerConfiguration configuration);
   /// Drops the connection without a report and joins the socket's thread (from inside one of its own
   /// callbacks, the thread ends once that callback returns).
   ~NativeSocketManager() override;

@@ -263,10 +263,12 @@ TEST_F(NativeSocketManagerTest, FailedOpeningsEndOnceWithTheirReason) {
   }
 }
 
-TEST_F(NativeSocketManagerTest, HostMapLetsAProductionNameReachTheSandbox) {
+TEST_F(NativeSocketManagerTest, HostMapLetsAProductionNameReachTheSandboxWithTheRequestsHeaders) {
   SocketManagerConfiguration configuration;
   configuration.hostMap["Prices.Duduv.Example"] = HostRoute{"127.0.0.1", port};
-  NativeSocketManager socket(requestFor("ws://prices.duduv.example/ws/echo?v=2"), configuration);
+  auto request = requestFor("ws://prices.duduv.example/ws/echo?v=2");
+  request.headers = {{"X-Feed-Client", "ios"}};
+  NativeSocketManager socket(request, configuration);
   socket.setDelegate(recorder);
   socket.connect();
   ASSERT_TRUE(recorder->waitForCount(1));
@@ -276,6 +278,7 @@ TEST_F(NativeSocketManagerTest, HostMapLetsAProductionNameReachTheSandbox) {
   const auto upgrade = backend.server().requestLog().back();
   EXPECT_EQ(upgrade.target, "/ws/echo?v=2");
   EXPECT_EQ(upgrade.header("Host"), "prices.duduv.example");
+  EXPECT_EQ(upgrade.header("X-Feed-Client"), "ios");
 }
 
 // Upgrades one connection, starts a 1000-byte binary message, sends a tenth of it and drops the connection.

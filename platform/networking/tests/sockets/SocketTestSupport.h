@@ -1,7 +1,7 @@
 // What the socket tests share: a delegate that records every callback and lets the test wait for them.
 #pragma once
 
-#include "platform/foundation/URLRequest.h"
+#include "platform/networking/URLRequest.h"
 #include "platform/networking/sockets/SocketManageable.h"
 
 #include <chrono>
@@ -83,8 +83,10 @@ private:
   std::vector<Event> recorded;
 };
 
-inline foundation::URLRequest requestFor(const std::string& url) {
-  return foundation::URLRequest(foundation::URL::fromString(url).value());
+inline networking::URLRequest requestFor(const std::string& url) {
+  networking::URLRequest request;
+  request.url = url;
+  return request;
 }
 
 inline foundation::Data bytes(std::string_view text) {

@@ -1,0 +1,186 @@
+#include "platform/rx/Scheduler.h"
+
+#include "platform/foundation/DispatchQueue.h"
+#include "platform/foundation/RunLoop.h"
+
+#include <atomic>
+#include <deque>
+#include <mutex>
+
+namespace rx {
+
+using foundation::DispatchQueue;
+using foundation::DispatchWorkItem;
+
+namespace {
+
+Disposable cancelling(const std::shared_ptr<DispatchWorkItem>& item) {
+  std::weak_ptr<DispatchWorkItem> weak = item;
+  return Disposable::create([weak] {
+    if (auto item = weak.lock())
+      item->cancel();
+  });
+}
+
+} // namespace
+
+foundation::Nanos Scheduler::now() const {
+  return foundation::Clock::current().now();
+}
+
+// --- dispatch queues
+
+DispatchQueueScheduler::DispatchQueueScheduler(std::shared_ptr<DispatchQueue> queue) : queue_(std::move(queue)) {}
+
+Disposable DispatchQueueScheduler::schedule(std::function<void()> action) {
+  auto item = std::make_shared<DispatchWorkItem>(std::move(action));
+  queue_->async(item);
+  return cancelling(item);
+}
+
+Disposable DispatchQueueScheduler::scheduleAfter(foundation::Nanos delay, std::function<void()> action) {
+  auto item = std::make_shared<DispatchWorkItem>(std::move(action));
+  queue_->asyncAfter(delay, item);
+  return cancelling(item);
+}
+
+SerialDispatchQueueScheduler::SerialDispatchQueueScheduler(std::shared_ptr<DispatchQueue> queue)
+    : DispatchQueueScheduler(std::move(queue)) {}
+SerialDispatchQueueScheduler::SerialDispatchQueueScheduler(std::string label, foundation::QoS qos)
+    : DispatchQueueScheduler(DispatchQueue::make(std::move(label), DispatchQueue::Attributes::serial, qos)) {}
+
+ConcurrentDispatchQueueScheduler::ConcurrentDispatchQueueScheduler(std::shared_ptr<DispatchQueue> queue)
+    : DispatchQueueScheduler(std::move(queue)) {}
+ConcurrentDispatchQueueScheduler::ConcurrentDispatchQueueScheduler(foundation::QoS qos)
+    : DispatchQueueScheduler(DispatchQueue::global(qos)) {}
+
+// --- main
+
+struct MainScheduler::State {
+  // Work of this scheduler still waiting on the main queue; while there is some, work scheduled on the main
+  // thread waits behind it so that order is kept.
+  std::atomic<long> enqueued{0};
+};
+
+MainScheduler::MainScheduler() : state_(std::make_shared<State>()) {}
+
+Disposable MainScheduler::schedule(std::function<void()> action) {
+  auto previous = state_->enqueued.fetch_add(1);
+  if (foundation::isMainThread() && previous == 0) {
+    struct Leave {
+      State& s;
+      ~Leave() { s.enqueued.fetch_sub(1); }
+    } leave{*state_};
+    action();
+    return Disposable();
+  }
+  // A cancelled block still runs (to keep the count right) but skips the action.
+  auto cancelled = std::make_shared<std::atomic<bool>>(false);
+  DispatchQueue::main()->async([state = state_, cancelled, action = std::move(action)] {
+    state->enqueued.fetch_sub(1);
+    if (!cancelled->load())
+      action();
+  });
+  return Disposable::create([cancelled] { cancelled->store(true); });
+}
+
+Disposable MainScheduler::scheduleAfter(foundation::Nanos delay, std::function<void()> action) {
+  auto item = std::make_shared<DispatchWorkItem>(std::move(action));
+  DispatchQueue::main()->asyncAfter(delay, item);
+  return cancelling(item);
+}
+
+namespace {
+std::mutex gMainMutex;
+SchedulerPtr& mainSlot() {
+  static SchedulerPtr slot = std::make_shared<MainScheduler>();
+  return slot;
+}
+SchedulerPtr& asyncSlot() {
+  static SchedulerPtr slot = std::make_shared<SerialDispatchQueueScheduler>(DispatchQueue::main());
+  return slot;
+}
+} // namespace
+
+SchedulerPtr MainScheduler::instance() {
+  std::lock_guard lock(gMainMutex);
+  return mainSlot();
+}
+
+SchedulerPtr MainScheduler::asyncInstance() {
+  std::lock_guard lock(gMainMutex);
+  return asyncSlot();
+}
+
+ScopedMainScheduler::ScopedMainScheduler(SchedulerPtr instance, SchedulerPtr asyncInstance) {
+  std::lock_guard lock(gMainMutex);
+  previous_ = std::exchange(mainSlot(), std::move(instance));
+  if (asyncInstance)
+    previousAsync_ = std::exchange(asyncSlot(), std::move(asyncInstance));
+}
+
+ScopedMainScheduler::~ScopedMainScheduler() {
+  std::lock_guard lock(gMainMutex);
+  mainSlot() = std::move(previous_);
+  if (previousAsync_)
+    asyncSlot() = std::move(previousAsync_);
+}
+
+// --- serial delivery
+
+struct detail::SerialDelivery::State : std::enable_shared_from_this<State> {
+  explicit State(SchedulerPtr s) : scheduler(std::move(s)) {}
+  SchedulerPtr scheduler;
+  std::mutex mutex;
+  std::deque<std::function<void()>> items;
+  bool running = false;
+  bool disposed = false;
+
+  void drain() {
+    for (;;) {
+      std::function<void()> item;
+      {
+        std::lock_guard lock(mutex);
+        if (disposed || items.empty()) {
+          running = false;
+          return;
+        }
+        item = std::move(items.front());
+        items.pop_front();
+      }
+      item();
+    }
+  }
+};
+
+detail::SerialDelivery::SerialDelivery(SchedulerPtr scheduler)
+    : state_(std::make_shared<State>(std::move(scheduler))) {}
+
+void detail::SerialDelivery::enqueue(std::function<void()> item) const {
+  {
+    std::lock_guard lock(state_->mutex);
+    if (state_->disposed)
+      return;
+    state_->items.push_back(std::move(item));
+    if (state_->running)
+      return;
+    state_->running = true;
+  }
+  // The drain checks `disposed` itself, so its own disposable is not needed.
+  state_->scheduler->schedule([state = state_] { state->drain(); });
+}
+
+void detail::SerialDelivery::dispose() const {
+  std::deque<std::function<void()>> dropped;
+  {
+    std::lock_guard lock(state_->mutex);
+    state_->disposed = true;
+    dropped.swap(state_->items);
+  }
+}
+
+Disposable detail::SerialDelivery::asDisposable() const {
+  return Disposable::create([self = *this] { self.dispose(); });
+}
+
+} // namespace rx

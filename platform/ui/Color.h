@@ -1,0 +1,84 @@
+// Colours: fixed RGBA values or dynamic ones that pick a value for a trait collection (light or dark).
+#pragma once
+
+#include "platform/ui/TraitCollection.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+class Color {
+public:
+  using Provider = std::function<Color(const TraitCollection&)>;
+
+  /// Opaque black.
+  Color() = default;
+  /// Components in 0...1 (sRGB).
+  Color(Float red, Float green, Float blue, Float alpha = 1);
+  static Color white(Float white, Float alpha = 1);
+  /// Components in 0...255, alpha 0...1.
+  static Color rgb255(int red, int green, int blue, Float alpha = 1);
+  /// "#RRGGBB", "RRGGBB", "#RRGGBBAA" or "#RGB"; none for anything else.
+  static std::optional<Color> fromHex(std::string_view hex);
+  /// A colour resolved by `provider` for the trait collection it is used with.
+  static Color dynamic(Provider provider);
+  static Color dynamic(const Color& light, const Color& dark);
+
+  bool isDynamic() const { return provider_ != nullptr; }
+  /// The fixed colour for `traits` (a fixed colour returns itself).
+  Color resolvedColor(const TraitCollection& traits) const;
+  /// The fixed colour for the current trait collection, as layers take it.
+  Color cgColor() const { return resolvedColor(TraitCollection::current()); }
+  Color withAlphaComponent(Float alpha) const;
+
+  /// Components of the colour (resolved against the current traits when dynamic).
+  Float redComponent() const;
+  Float greenComponent() const;
+  Float blueComponent() const;
+  Float alphaComponent() const;
+  /// "#RRGGBBAA" of the resolved colour.
+  std::string hexString() const;
+
+  /// Fixed colours compare by components; dynamic colours compare by identity of their provider
+  /// and alpha override.
+  bool operator==(const Color& o) const;
+
+  // Named colours of the platform.
+  static Color black();
+  static Color white();
+  static Color clear();
+  static Color red();
+  static Color green();
+  static Color blue();
+  static Color gray();
+  static Color lightGray();
+  static Color darkGray();
+  static Color yellow();
+  static Color orange();
+  static Color purple();
+  static Color brown();
+  static Color cyan();
+  static Color magenta();
+  // System colours, which follow light and dark appearance.
+  static Color systemBlue();
+  static Color systemRed();
+  static Color systemGreen();
+  static Color systemOrange();
+  static Color systemGray();
+  static Color label();
+  static Color secondaryLabel();
+  static Color systemBackground();
+  static Color secondarySystemBackground();
+  static Color separator();
+
+private:
+  Float r_ = 0, g_ = 0, b_ = 0, a_ = 1;
+  std::shared_ptr<const Provider> provider_;
+  std::optional<Float> alphaOverride_;
+};
+
+} // namespace ui

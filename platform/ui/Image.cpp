@@ -1,0 +1,180 @@
+#include "platform/ui/Image.h"
+
+#include <cairo.h>
+#include <map>
+#include <mutex>
+
+namespace ui {
+
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  std::map<std::string, Image, std::less<>> images; // key: module + '\n' + name
+};
+
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+std::string key(std::string_view module, std::string_view name) {
+  std::string k(module);
+  k += '\n';
+  k += name;
+  return k;
+}
+
+} // namespace
+
+Image Image::empty(Size size, Float scale) {
+  Image i;
+  i.size_ = size;
+  i.scale_ = scale;
+  return i;
+}
+
+Image Image::fromBitmap(std::shared_ptr<const Bitmap> bitmap, Float scale) {
+  Image i;
+  i.scale_ = scale > 0 ? scale : 1;
+  if (bitmap) {
+    i.size_ = {bitmap->width / i.scale_, bitmap->height / i.scale_};
+  }
+  i.bitmap_ = std::move(bitmap);
+  return i;
+}
+
+std::optional<Image> Image::fromPNGFile(const std::filesystem::path& file, Float scale) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    return std::nullopt;
+  }
+  cairo_surface_t* argb = s;
+  if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) {
+    argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
+                                      cairo_image_surface_get_height(s));
+    cairo_t* cr = cairo_create(argb);
+    cairo_set_source_surface(cr, s, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+  }
+  cairo_surface_flush(argb);
+  auto bitmap = std::make_shared<Bitmap>();
+  bitmap->width = cairo_image_surface_get_width(argb);
+  bitmap->height = cairo_image_surface_get_height(argb);
+  const int stride = cairo_image_surface_get_stride(argb);
+  const unsigned char* data = cairo_image_surface_get_data(argb);
+  bitmap->pixels.resize(static_cast<std::size_t>(bitmap->width) * bitmap->height);
+  for (int y = 0; y < bitmap->height; ++y) {
+    std::memcpy(&bitmap->pixels[static_cast<std::size_t>(y) * bitmap->width], data + y * stride,
+                static_cast<std::size_t>(bitmap->width) * 4);
+  }
+  cairo_surface_destroy(argb);
+  return fromBitmap(std::move(bitmap), scale);
+}
+
+std::optional<Image> Image::named(std::string_view name, std::string_view module) {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  auto it = r.images.find(key(module, name));
+  if (it == r.images.end() && !module.empty()) {
+    it = r.images.find(key({}, name));
+  }
+  if (it == r.images.end()) {
+    return std::nullopt;
+  }
+  return it->second;
+}
+
+Image Image::namedOrEmpty(std::string_view name, std::string_view module, Size sizeIfMissing) {
+  if (auto image = named(name, module)) {
+    return *image;
+  }
+  Image i = empty(sizeIfMissing);
+  i.name_ = std::string(name);
+  return i;
+}
+
+Image Image::withRenderingMode(ImageRenderingMode mode) const {
+  Image i = *this;
+  i.mode_ = mode;
+  return i;
+}
+
+Image Image::withTintColor(const Color& color) const {
+  Image i = *this;
+  i.tint_ = color;
+  i.mode_ = ImageRenderingMode::alwaysTemplate;
+  return i;
+}
+
+std::vector<std::uint8_t> Image::pngData() const {
+  std::vector<std::uint8_t> out;
+  if (!bitmap_ || bitmap_->width == 0 || bitmap_->height == 0) {
+    return out;
+  }
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap_->width, bitmap_->height);
+  const int stride = cairo_image_surface_get_stride(s);
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  for (int y = 0; y < bitmap_->height; ++y) {
+    std::memcpy(data + y * stride, &bitmap_->pixels[static_cast<std::size_t>(y) * bitmap_->width],
+                static_cast<std::size_t>(bitmap_->width) * 4);
+  }
+  cairo_surface_mark_dirty(s);
+  cairo_surface_write_to_png_stream(
+      s,
+      [](void* closure, const unsigned char* bytes, unsigned int length) {
+        auto* v = static_cast<std::vector<std::uint8_t>*>(closure);
+        v->insert(v->end(), bytes, bytes + length);
+        return CAIRO_STATUS_SUCCESS;
+      },
+      &out);
+  cairo_surface_destroy(s);
+  return out;
+}
+
+bool Image::operator==(const Image& o) const {
+  return bitmap_ == o.bitmap_ && size_ == o.size_ && scale_ == o.scale_ && mode_ == o.mode_ && tint_ == o.tint_ &&
+         name_ == o.name_;
+}
+
+void ImageRegistry::registerImage(std::string_view module, std::string_view name, Image image) {
+  image.name_ = std::string(name);
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  r.images[key(module, name)] = std::move(image);
+}
+
+int ImageRegistry::registerDirectory(std::string_view module, const std::filesystem::path& directory) {
+  std::error_code ec;
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".png") {
+      continue;
+    }
+    std::string stem = entry.path().stem().string();
+    Float scale = 1;
+    for (const auto& [suffix, s] : {std::pair<std::string_view, Float>{"@2x", 2}, {"@3x", 3}}) {
+      if (stem.size() > suffix.size() && std::string_view(stem).ends_with(suffix)) {
+        stem.erase(stem.size() - suffix.size());
+        scale = s;
+      }
+    }
+    if (auto image = Image::fromPNGFile(entry.path(), scale)) {
+      registerImage(module, stem, std::move(*image));
+      ++count;
+    }
+  }
+  return count;
+}
+
+void ImageRegistry::unregisterAll() {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  r.images.clear();
+}
+
+} // namespace ui

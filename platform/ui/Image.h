@@ -1,0 +1,80 @@
+// Images: named images from a per-module registry, with size, scale, rendering mode and tint.
+#pragma once
+
+#include "platform/ui/Color.h"
+#include "platform/ui/Geometry.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ui {
+
+enum class ImageRenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+
+/// Premultiplied 32-bit ARGB pixels in native byte order (Cairo's ARGB32).
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+class Image {
+public:
+  /// An empty image of zero size.
+  Image() = default;
+  /// An empty image of the stated size: what a missing asset becomes. Draws nothing.
+  static Image empty(Size size, Float scale = 1);
+  static Image fromBitmap(std::shared_ptr<const Bitmap> bitmap, Float scale = 1);
+  /// Reads a PNG file; none when it cannot be read.
+  static std::optional<Image> fromPNGFile(const std::filesystem::path& file, Float scale = 1);
+
+  /// The image registered under `name` in `module`'s registry (then in the shared one), or none, as the
+  /// platform's `UIImage(named:)` does.
+  static std::optional<Image> named(std::string_view name, std::string_view module = {});
+  /// `named`, or an empty image of `sizeIfMissing` (never fails).
+  static Image namedOrEmpty(std::string_view name, std::string_view module, Size sizeIfMissing);
+
+  /// Size in points (pixels divided by scale).
+  Size size() const { return size_; }
+  Float scale() const { return scale_; }
+  ImageRenderingMode renderingMode() const { return mode_; }
+  const std::optional<Color>& tintColor() const { return tint_; }
+  const std::string& name() const { return name_; }
+  bool hasPixels() const { return bitmap_ != nullptr; }
+  const std::shared_ptr<const Bitmap>& bitmap() const { return bitmap_; }
+
+  Image withRenderingMode(ImageRenderingMode mode) const;
+  /// A template copy drawn in `color`.
+  Image withTintColor(const Color& color) const;
+  /// Encodes the pixels as PNG; empty for an image without pixels.
+  std::vector<std::uint8_t> pngData() const;
+
+  bool operator==(const Image& o) const;
+
+private:
+  friend class ImageRegistry;
+  std::shared_ptr<const Bitmap> bitmap_;
+  Size size_;
+  Float scale_ = 1;
+  ImageRenderingMode mode_ = ImageRenderingMode::automatic;
+  std::optional<Color> tint_;
+  std::string name_;
+};
+
+/// Named images of one module (for example "Razeve"); the empty module name is the shared registry.
+class ImageRegistry {
+public:
+  static void registerImage(std::string_view module, std::string_view name, Image image);
+  /// Registers every PNG in `directory`: the name is the file name without extension and without a
+  /// "@2x"/"@3x" suffix, which sets the scale. Returns how many were registered.
+  static int registerDirectory(std::string_view module, const std::filesystem::path& directory);
+  static void unregisterAll();
+};
+
+} // namespace ui

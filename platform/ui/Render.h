@@ -1,0 +1,16 @@
+// Drawing a view tree to pixels with Cairo and Pango.
+#pragma once
+
+#include "platform/ui/Image.h"
+#include "platform/ui/View.h"
+
+#include <filesystem>
+
+namespace ui {
+
+/// Lays the hierarchy out if needed and draws `view` (its bounds) at `scale` pixels per point.
+Image renderImage(View& view, Float scale = 3);
+/// The same, written as a PNG file; false when the file cannot be written.
+bool renderPNG(View& view, const std::filesystem::path& path, Float scale = 3);
+
+} // namespace ui

@@ -1,0 +1,207 @@
+#include "platform/ui/TextView.h"
+
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/foundation/StringUtils.h"
+#include "platform/ui/GraphicsContext.h"
+#include "platform/ui/Keyboard.h"
+#include "platform/ui/Window.h"
+
+#include <cmath>
+
+namespace ui {
+
+namespace sf = foundation::string_format;
+
+TextView::TextView() : TextView(Rect::zero()) {}
+
+TextView::TextView(const Rect& frame) : ScrollView(frame), font_(Font::systemFont(12)), textColor_(Color::label()) {}
+
+void TextView::setText(std::string text) {
+  text_ = AttributedString(std::move(text));
+  attributed_ = false;
+  selection_ = {text_.length(), 0};
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+  setNeedsDisplay();
+}
+
+AttributedString TextView::attributedText() const {
+  ParagraphStyle para;
+  para.alignment = textAlignment;
+  AttributedString out(text_.string(),
+                       TextAttributes{.font = font_, .foregroundColor = textColor_, .paragraphStyle = para});
+  for (const auto& run : text_.runs()) {
+    out.addAttributes(run.attributes, run.range);
+  }
+  return out;
+}
+
+void TextView::setAttributedText(AttributedString text) {
+  text_ = std::move(text);
+  attributed_ = true;
+  selection_ = {text_.length(), 0};
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+  setNeedsDisplay();
+}
+
+void TextView::setFont(const Font& f) {
+  font_ = f;
+  invalidateIntrinsicContentSize();
+  setNeedsDisplay();
+}
+
+void TextView::setTextColor(const Color& c) {
+  textColor_ = c;
+  setNeedsDisplay();
+}
+
+void TextView::setTextContainerInset(const EdgeInsets& insets) {
+  inset_ = insets;
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+}
+
+void TextView::setSelectedRange(TextRange range) {
+  const std::size_t len = text_.length();
+  range.location = std::min(range.location, len);
+  range.length = std::min(range.length, len - range.location);
+  selection_ = range;
+}
+
+Size TextView::textSize(Float width) const {
+  const Float lineWidth = width - inset_.left - inset_.right - 2 * lineFragmentPadding;
+  const AttributedString shown =
+      text_.length() ? attributedText() : AttributedString(" ", TextAttributes{.font = font_});
+  const Size s = shown.boundingRect({std::max<Float>(1, lineWidth), 0}).size;
+  return {std::ceil(s.width) + inset_.left + inset_.right + 2 * lineFragmentPadding,
+          std::ceil(s.height) + inset_.top + inset_.bottom};
+}
+
+Size TextView::intrinsicContentSize() const {
+  if (isScrollEnabled) {
+    return {kNoIntrinsicMetric, kNoIntrinsicMetric};
+  }
+  const Float w = layoutWidth_ > 0 ? layoutWidth_ : bounds().width();
+  return {kNoIntrinsicMetric, textSize(w).height};
+}
+
+bool TextView::setLayoutWidthForIntrinsicSize(Float width) {
+  if (std::abs(width - layoutWidth_) < 0.01) {
+    return false;
+  }
+  layoutWidth_ = width;
+  invalidateIntrinsicContentSize();
+  return true;
+}
+
+Size TextView::sizeThatFits(Size size) const {
+  const Float w = size.width > 0 ? size.width : bounds().width();
+  return {w, textSize(w).height};
+}
+
+void TextView::layoutSubviews() {
+  ScrollView::layoutSubviews();
+  setContentSize({bounds().width(), textSize(bounds().width()).height});
+}
+
+void TextView::draw(const Rect&, GraphicsContext& context) {
+  const Rect r = bounds().inset(inset_).insetBy(lineFragmentPadding, 0);
+  context.drawText(attributedText(), Rect(r.minX(), r.minY(), r.width(), textSize(bounds().width()).height));
+}
+
+bool TextView::becomeFirstResponder() {
+  if (isFirstResponder()) {
+    return true;
+  }
+  if (!isEditable || !window()) {
+    return false;
+  }
+  if (auto d = textViewDelegate.lock(); d && !d->textViewShouldBeginEditing(*this)) {
+    return false;
+  }
+  return ScrollView::becomeFirstResponder();
+}
+
+bool TextView::resignFirstResponder() {
+  if (!isFirstResponder()) {
+    return true;
+  }
+  if (auto d = textViewDelegate.lock(); d && !d->textViewShouldEndEditing(*this)) {
+    return false;
+  }
+  return ScrollView::resignFirstResponder();
+}
+
+void TextView::didBecomeFirstResponder() {
+  const Float accessory = inputAccessoryView ? inputAccessoryView->frame().height() : 0;
+  Keyboard::shared().show(this, keyboardHeight(keyboardType) + accessory);
+  if (auto d = textViewDelegate.lock()) {
+    d->textViewDidBeginEditing(*this);
+  }
+}
+
+void TextView::didResignFirstResponder() {
+  auto* w = static_cast<Window*>(window());
+  View* incoming = w ? w->incomingFirstResponder() : nullptr;
+  if (!incoming || !incoming->canBecomeFirstResponder()) {
+    Keyboard::shared().hide(this);
+  }
+  if (auto d = textViewDelegate.lock()) {
+    d->textViewDidEndEditing(*this);
+  }
+}
+
+bool TextView::applyChange(TextRange range, const std::string& replacement) {
+  if (!isEditing() || !isEditable) {
+    return false;
+  }
+  if (auto d = textViewDelegate.lock(); d && !d->shouldChangeText(*this, range, replacement)) {
+    return false;
+  }
+  const auto bytes = sf::byteRange(text_.string(), {range.location, range.length});
+  if (!bytes) {
+    return false;
+  }
+  std::string next = text_.string();
+  next.replace(bytes->offset, bytes->length, replacement);
+  text_ = attributed_ ? AttributedString(next, text_.attributes(0)) : AttributedString(next);
+  selection_ = {range.location + sf::utf16Length(replacement), 0};
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+  setNeedsDisplay();
+  if (auto d = textViewDelegate.lock()) {
+    d->textViewDidChange(*this);
+  }
+  foundation::NotificationCenter::defaultCenter().post(textDidChangeNotification, this);
+  return true;
+}
+
+bool TextView::insertText(const std::string& text) {
+  return applyChange(selection_, text);
+}
+
+void TextView::deleteBackward() {
+  TextRange range = selection_;
+  if (range.length == 0) {
+    if (range.location == 0) {
+      return;
+    }
+    range = graphemeRangeBefore(text_.string(), range.location);
+  }
+  applyChange(range, "");
+}
+
+bool TextView::simulateTapLink(std::size_t index) {
+  TextRange effective;
+  const TextAttributes a = text_.attributes(index, &effective);
+  if (!a.link || !isSelectable) {
+    return false;
+  }
+  if (auto d = textViewDelegate.lock()) {
+    return d->shouldInteractWithURL(*this, *a.link, effective);
+  }
+  return true;
+}
+
+} // namespace ui

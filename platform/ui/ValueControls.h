@@ -1,0 +1,119 @@
+// Value controls: segmented control, slider, switch and page control. Each sends valueChanged when the user
+// (or a simulated interaction) changes its value; setting the value from code sends nothing.
+#pragma once
+
+#include "platform/ui/AttributedString.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Image.h"
+
+#include <map>
+
+namespace ui {
+
+class SegmentedControl : public Control {
+public:
+  static constexpr int kNoSegment = -1;
+  SegmentedControl();
+  explicit SegmentedControl(const std::vector<std::string>& titles);
+
+  int numberOfSegments() const { return static_cast<int>(segments_.size()); }
+  void insertSegment(const std::string& title, int index, bool animated = false);
+  void insertSegment(const Image& image, int index, bool animated = false);
+  void removeSegment(int index, bool animated = false);
+  void removeAllSegments();
+  std::optional<std::string> titleForSegment(int index) const;
+  void setTitle(const std::string& title, int index);
+  std::optional<Image> imageForSegment(int index) const;
+  void setImage(const Image& image, int index);
+  bool isEnabledForSegment(int index) const;
+  void setEnabled(bool enabled, int segment);
+  using Control::setEnabled;
+
+  int selectedSegmentIndex() const { return selected_; }
+  void setSelectedSegmentIndex(int index);
+  std::optional<Color> selectedSegmentTintColor;
+  bool isMomentary = false;
+  /// Text attributes per state (normal, selected, ...).
+  void setTitleTextAttributes(const TextAttributes& attributes, ControlState state);
+  std::optional<TextAttributes> titleTextAttributes(ControlState state) const;
+
+  /// As a tap on a segment: selects it (if enabled) and sends valueChanged when it changed.
+  void simulateSelectSegment(int index);
+  Size intrinsicContentSize() const override;
+
+private:
+  struct Segment {
+    std::optional<std::string> title;
+    std::optional<Image> image;
+    bool enabled = true;
+  };
+  std::vector<Segment> segments_;
+  int selected_ = kNoSegment;
+  std::map<std::uint32_t, TextAttributes> attributes_;
+};
+
+class Slider : public Control {
+public:
+  Slider();
+  float value() const { return value_; }
+  /// Clamped to the range; sends nothing.
+  void setValue(float value, bool animated = false);
+  float minimumValue() const { return min_; }
+  void setMinimumValue(float v);
+  float maximumValue() const { return max_; }
+  void setMaximumValue(float v);
+  /// While true, valueChanged is sent on every move; otherwise once when the finger lifts.
+  bool isContinuous = true;
+  std::optional<Color> minimumTrackTintColor;
+  std::optional<Color> maximumTrackTintColor;
+  std::optional<Color> thumbTintColor;
+  void setThumbImage(std::optional<Image> image, ControlState state);
+  std::optional<Image> thumbImage(ControlState state) const;
+
+  /// As a drag of the thumb to `value`, in `steps` moves.
+  void simulateSlide(float value, int steps = 3);
+  Size intrinsicContentSize() const override { return {kNoIntrinsicMetric, 31}; }
+
+private:
+  float value_ = 0;
+  float min_ = 0;
+  float max_ = 1;
+  std::map<std::uint32_t, Image> thumbImages_;
+};
+
+class Switch : public Control {
+public:
+  Switch();
+  bool isOn() const { return on_; }
+  void setOn(bool on, bool animated = false);
+  std::optional<Color> onTintColor;
+  std::optional<Color> thumbTintColor;
+  /// As a tap: flips the value and sends valueChanged.
+  void simulateToggle();
+  Size intrinsicContentSize() const override { return {51, 31}; }
+
+private:
+  bool on_ = false;
+};
+
+class PageControl : public Control {
+public:
+  PageControl();
+  int numberOfPages() const { return pages_; }
+  void setNumberOfPages(int n);
+  int currentPage() const { return current_; }
+  void setCurrentPage(int page);
+  bool hidesForSinglePage = false;
+  std::optional<Color> pageIndicatorTintColor;
+  std::optional<Color> currentPageIndicatorTintColor;
+  /// As a tap on a dot: moves to that page and sends valueChanged.
+  void simulateSelectPage(int page);
+  Size sizeForNumberOfPages(int pages) const;
+  Size intrinsicContentSize() const override { return sizeForNumberOfPages(pages_); }
+
+private:
+  int pages_ = 0;
+  int current_ = 0;
+};
+
+} // namespace ui

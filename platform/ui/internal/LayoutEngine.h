@@ -1,0 +1,69 @@
+// The Auto Layout engine of one root view: turns the hierarchy's constraints into a Cassowary system.
+#pragma once
+
+#include "platform/ui/Solver.h"
+#include "platform/ui/View.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace ui {
+
+class LayoutEngine {
+public:
+  /// `fitting`: the root's own size is free (held at the fitting priorities) and its intrinsic size counts.
+  explicit LayoutEngine(View* root, bool fitting = false);
+
+  /// Brings the solver in line with the hierarchy's constraints, frames of autoresizing views, intrinsic
+  /// sizes and guides. Only changed constraints are touched.
+  void sync();
+  /// Solves for the root size (at the given priorities in fitting mode).
+  void solve(Size rootSize, LayoutPriority horizontal = layout_priority::required,
+             LayoutPriority vertical = layout_priority::required);
+  /// Writes frames of views laid out by constraints and guides' frames; updates safe-area insets and
+  /// multi-line text widths. Returns true when that changed something the constraints depend on.
+  bool apply();
+  Size rootSize() const;
+
+private:
+  struct Vars {
+    cassowary::Variable x, y, w, h;
+    std::uint64_t seen = 0;
+  };
+  struct Managed {
+    bool present = false;
+    bool failed = false;
+    cassowary::ConstraintId id = 0;
+    std::vector<cassowary::Term> terms;
+    double constant = 0;
+    cassowary::Relation relation = cassowary::Relation::equal;
+    double priority = 0;
+    std::uint64_t seen = 0;
+    std::uint64_t serial = 0;
+  };
+  static constexpr int kSlots = 8;
+
+  Vars& varsFor(LayoutItem* item);
+  cassowary::Expression attribute(LayoutItem* item, LayoutAttribute a);
+  void ensure(Managed& m, const cassowary::Expression& e, cassowary::Relation r, double priority,
+              const LayoutConstraint* owner);
+  void drop(Managed& m);
+  void walk(View* v);
+  Rect absolute(const Vars& v) const;
+
+  cassowary::Solver solver_;
+  View* root_;
+  bool fitting_;
+  std::uint64_t pass_ = 0;
+  std::vector<View*> views_;
+  std::unordered_map<LayoutItem*, Vars> vars_;
+  std::unordered_map<const LayoutConstraint*, Managed> user_;
+  std::unordered_map<const void*, std::array<Managed, kSlots>> generated_;
+  std::unordered_set<View*> contentConstrained_;
+  bool editsAdded_ = false;
+  bool droppedAny_ = false;
+  bool retryFailed_ = false;
+  LayoutPriority editPriority_[2] = {layout_priority::required, layout_priority::required};
+};
+
+} // namespace ui
