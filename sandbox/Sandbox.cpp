@@ -30,6 +30,12 @@ Sandbox::Sandbox(Fixtures fixtures, ServerOptions options)
     }
     return success(nlohmann::json{{"accepted", logs}}.dump());
   });
+  // Sends every binary message straight back, for checking a WebSocket client end to end.
+  httpServer.webSocket(
+      "/ws/echo", {.onOpen = {},
+                   .onBinary = [](const std::shared_ptr<WebSocketConnection>& connection,
+                                  std::vector<std::uint8_t> message) { connection->sendBinary(std::move(message)); },
+                   .onClose = {}});
 }
 
 void Sandbox::routeWithSession(std::string method, std::string path, Handler handler) {
@@ -62,7 +68,8 @@ void Sandbox::stop() {
 std::string Sandbox::baseURL() const {
   const std::string& host = serverOptions.address;
   const bool ipv6 = host.find(':') != std::string::npos;
-  return "http://" + (ipv6 ? "[" + host + "]" : host) + ":" + std::to_string(httpServer.port());
+  return (serverOptions.tls ? "https://" : "http://") + (ipv6 ? "[" + host + "]" : host) + ":" +
+         std::to_string(httpServer.port());
 }
 
 } // namespace sandbox

@@ -34,7 +34,7 @@ public:
   /// Batches accepted at `signalsPath` and the logs they held.
   AnalyticsCounts analyticsReceived() const;
 
-  /// "http://<address>:<port>".
+  /// "http://<address>:<port>", or "https://..." when serving TLS.
   std::string baseURL() const;
   Server& server() { return httpServer; }
   const Fixtures& fixtures() const { return seed; }

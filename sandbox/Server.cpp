@@ -1,4 +1,5 @@
 #include "sandbox/Server.h"
+#include "sandbox/internal/TLSListener.h"
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -97,6 +98,7 @@ struct detail::ServerCore : std::enable_shared_from_this<detail::ServerCore> {
   // or while they wait for a handler's reply (then `awaitingReply` holds them), never longer than `ioc`.
   std::unique_ptr<net::io_context> ioc;
   std::unique_ptr<tcp::acceptor> acceptor;
+  std::unique_ptr<TLSListener> tlsListener;
   std::map<std::uint64_t, std::shared_ptr<HttpSession>> awaitingReply;
   std::uint64_t nextConnectionId = 1;
   std::thread thread;
@@ -436,7 +438,8 @@ std::uint16_t Server::start() {
   if (ec) {
     throw std::runtime_error("sandbox: bad address " + core->options.address);
   }
-  const tcp::endpoint endpoint(address, core->options.port);
+  // With TLS the plain listener moves to a free port behind the TLS one.
+  const tcp::endpoint endpoint(address, core->options.tls ? 0 : core->options.port);
   acceptor->open(endpoint.protocol(), ec);
   if (!ec) {
     acceptor->set_option(net::socket_base::reuse_address(true), ec);
@@ -452,6 +455,12 @@ std::uint16_t Server::start() {
                              std::to_string(core->options.port) + ": " + ec.message());
   }
   core->boundPort = acceptor->local_endpoint().port();
+  if (core->options.tls) {
+    core->tlsListener = std::make_unique<detail::TLSListener>(
+        *ioc, *core->options.tls, tcp::endpoint(address, core->options.port), tcp::endpoint(address, core->boundPort));
+    core->boundPort = core->tlsListener->port();
+    core->tlsListener->start();
+  }
   core->ioc = std::move(ioc);
   core->acceptor = std::move(acceptor);
   core->running = true;
@@ -474,6 +483,7 @@ void Server::stop() {
   }
   // Connections go with the I/O objects; a session never outlives the context it was made on.
   core->awaitingReply.clear();
+  core->tlsListener.reset();
   core->acceptor.reset();
   std::unique_ptr<net::io_context> ioc;
   {

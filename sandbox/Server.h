@@ -2,6 +2,8 @@
 // and runs on one I/O thread of its own. Tests start it in-process on an ephemeral loopback port.
 #pragma once
 
+#include "sandbox/TLS.h"
+
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -80,6 +82,9 @@ struct ServerOptions {
   std::uint16_t port = 0;
   /// Called on the I/O thread as each request arrives (an access log); must not block.
   std::function<void(const Request&)> onRequest;
+  /// Serve HTTPS and wss:// with this certificate instead of plain HTTP and ws://. The TLS listener takes the
+  /// port; it relays each connection to a plain listener on an ephemeral port of the same address.
+  std::optional<TLSIdentity> tls;
 };
 
 class Server {

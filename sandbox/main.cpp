@@ -10,8 +10,10 @@
 namespace {
 
 void usage() {
-  std::fprintf(stderr, "usage: duduv-sandbox [--port N] [--address A] [--fixtures DIR]\n"
-                       "  --port 0 (the default) picks a free port and prints it\n");
+  std::fprintf(stderr,
+               "usage: duduv-sandbox [--port N] [--address A] [--fixtures DIR] [--tls-cert FILE --tls-key FILE]\n"
+               "  --port 0 (the default) picks a free port and prints it\n"
+               "  --tls-cert/--tls-key serve HTTPS and wss:// with that PEM certificate chain and key\n");
 }
 
 } // namespace
@@ -19,6 +21,8 @@ void usage() {
 int main(int argc, char** argv) {
   sandbox::ServerOptions options;
   std::filesystem::path fixturesFolder = sandbox::defaultFixturesFolder();
+  std::filesystem::path certificateFile;
+  std::filesystem::path keyFile;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -34,10 +38,27 @@ int main(int argc, char** argv) {
       options.address = argv[++i];
     } else if (arg == "--fixtures" && hasValue) {
       fixturesFolder = argv[++i];
+    } else if (arg == "--tls-cert" && hasValue) {
+      certificateFile = argv[++i];
+    } else if (arg == "--tls-key" && hasValue) {
+      keyFile = argv[++i];
     } else {
       usage();
       return 2;
     }
+  }
+
+  if (certificateFile.empty() != keyFile.empty()) {
+    usage();
+    return 2;
+  }
+  if (!certificateFile.empty()) {
+    auto identity = sandbox::loadTLSIdentity(certificateFile, keyFile);
+    if (!identity) {
+      std::fprintf(stderr, "duduv-sandbox: %s\n", identity.error().c_str());
+      return 1;
+    }
+    options.tls = std::move(*identity);
   }
 
   auto fixtures = sandbox::loadFixtures(fixturesFolder);

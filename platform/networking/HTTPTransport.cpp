@@ -300,6 +300,10 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
     if (!pins.empty()) {
       curl_easy_setopt(easy, CURLOPT_PINNEDPUBLICKEY, pins.c_str());
     }
+    if (!configuration.trustedCertificatesFile.empty()) {
+      curl_easy_setopt(easy, CURLOPT_CAINFO, configuration.trustedCertificatesFile.c_str());
+      curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+    }
 
     const std::string& method = request.method;
     const bool sendsBody = !request.body.empty() || method == "POST" || method == "PUT" || method == "PATCH";

@@ -98,8 +98,10 @@ struct HTTPTransportConfiguration {
   /// Keyed by host name, compared without regard to case.
   std::map<std::string, HostRoute> hostMap;
   /// Public-key pins ("sha256//<base64>"); any one matching the server's key lets the request through.
-  /// Empty: no pinning, the system's trusted certificates alone decide.
+  /// Empty: no pinning, the trusted certificates alone decide.
   std::vector<std::string> pinnedPublicKeys;
+  /// A PEM file of the certificates to trust instead of the system's. Empty: the system's.
+  std::string trustedCertificatesFile;
 };
 
 /// Runs requests on one I/O thread over one shared connection pool (connections are kept alive and reused).
