@@ -26,8 +26,6 @@ struct JSONDecoderAccess {
   static od::value& value(SingleValueDecodingContainer& c) {
     return *std::launder(reinterpret_cast<od::value*>(c.value_.bytes));
   }
-  static unsigned char opened(SingleValueDecodingContainer& c) { return c.opened_; }
-  static json_detail::Slot& slot(SingleValueDecodingContainer& c) { return c.value_; }
   static void setValue(SingleValueDecodingContainer& c, od::value v) {
     new (c.value_.bytes) od::value(v);
     c.present_ = true;
@@ -507,7 +505,6 @@ KeyedDecodingContainer SingleValueDecodingContainer::keyedContainer() {
     throwReadFailure(v, &path_, code, "object");
   }
   new (value_.bytes) od::object(object);
-  opened_ = 1;
   return KeyedDecodingContainer(value_, &path_);
 }
 
@@ -527,7 +524,6 @@ UnkeyedDecodingContainer SingleValueDecodingContainer::unkeyedContainer() {
   json_detail::Slot iterator;
   new (iterator.bytes) od::array_iterator(it);
   new (value_.bytes) od::array(array);
-  opened_ = 2;
   return UnkeyedDecodingContainer(iterator, value_, &path_);
 }
 
@@ -974,27 +970,17 @@ std::optional<DecodingError> json_detail::decodeDocument(std::string_view json, 
     }
   } release{state, previous};
 
-  // Scalars at the top level cannot be held as cursor values; wrap them in a one-element array.
-  std::size_t first = 0;
-  while (first < json.size() &&
-         (json[first] == ' ' || json[first] == '\n' || json[first] == '\r' || json[first] == '\t')) {
-    ++first;
-  }
-  const bool container = first < json.size() && (json[first] == '{' || json[first] == '[');
+  // The top-level value is read as the one element of an array: the cursor cannot hold a scalar at the root,
+  // and a root value cannot be asked whether it is null (an optional record at the top) without tripping the
+  // parser's root-depth assertion.
   std::string& buffer = state->buffer;
-  const std::size_t length = json.size() + (container ? 0 : 2);
+  const std::size_t length = json.size() + 2;
   buffer.resize(length + simdjson::SIMDJSON_PADDING);
-  std::size_t at = 0;
-  if (!container) {
-    buffer[at++] = '[';
-  }
+  buffer[0] = '[';
   if (!json.empty()) {
-    std::memcpy(buffer.data() + at, json.data(), json.size());
-    at += json.size();
+    std::memcpy(buffer.data() + 1, json.data(), json.size());
   }
-  if (!container) {
-    buffer[at++] = ']';
-  }
+  buffer[json.size() + 1] = ']';
   std::memset(buffer.data() + length, ' ', simdjson::SIMDJSON_PADDING);
 
   const PathNode rootPath{};
@@ -1010,25 +996,7 @@ std::optional<DecodingError> json_detail::decodeDocument(std::string_view json, 
       ~Destroy() { p->~SingleValueDecodingContainer(); }
     } destroy{root};
 
-    if (container) {
-      od::value v;
-      if (auto code = doc.get_value().get(v)) {
-        throwInvalid(&rootPath, code);
-      }
-      JSONDecoderAccess::setValue(*root, v);
-      fn(ctx, *root);
-      // Skip what the record did not read, so that content after the top-level value is noticed.
-      std::string_view rest;
-      simdjson::error_code code = simdjson::SUCCESS;
-      if (JSONDecoderAccess::opened(*root) == 1) {
-        code = as<od::object>(JSONDecoderAccess::slot(*root)).raw_json().get(rest);
-      } else if (JSONDecoderAccess::opened(*root) == 2) {
-        code = as<od::array>(JSONDecoderAccess::slot(*root)).raw_json().get(rest);
-      }
-      if (code) {
-        throwInvalid(&rootPath, code);
-      }
-    } else {
+    {
       od::array array;
       if (auto code = doc.get_array().get(array)) {
         throwInvalid(&rootPath, code);

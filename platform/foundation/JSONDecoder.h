@@ -152,7 +152,6 @@ private:
   json_detail::Slot value_;
   json_detail::PathNode path_;
   bool present_ = false;
-  unsigned char opened_ = 0; // 1: value_ now holds the opened object, 2: the opened array
 };
 
 class KeyedDecodingContainer {

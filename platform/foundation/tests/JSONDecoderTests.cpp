@@ -307,3 +307,23 @@ TEST(JSONDecoder, ObjectsOfOneListWithDifferentLayouts) {
   ASSERT_FALSE(bad.has_value());
   EXPECT_EQ(bad.error().message, "[2].price: expected number, found string");
 }
+
+namespace foundation {
+namespace {
+
+// An optional record may stand at the top of a document, as a stored value that can be null.
+TEST(JSONDecoder, OptionalRecordAtTheTop) {
+  auto some = JSONDecoder::decode<std::optional<Leg>>(R"({"quantity":2,"price":10.5})");
+  ASSERT_TRUE(some.has_value()) << some.error().message;
+  ASSERT_TRUE(some->has_value());
+  auto none = JSONDecoder::decode<std::optional<Leg>>("null");
+  ASSERT_TRUE(none.has_value());
+  EXPECT_FALSE(none->has_value());
+  auto list = JSONDecoder::decode<std::optional<std::vector<int>>>("[1,2]");
+  ASSERT_TRUE(list.has_value());
+  EXPECT_EQ(list->value(), (std::vector<int>{1, 2}));
+  EXPECT_FALSE(JSONDecoder::decode<std::optional<Leg>>(R"({"quantity":"x"})").has_value());
+}
+
+} // namespace
+} // namespace foundation
