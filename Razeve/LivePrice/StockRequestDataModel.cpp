@@ -55,6 +55,52 @@ std::size_t RequestType::hash() const {
   return 0;
 }
 
+std::optional<StockRequestDataModel>
+StockRequestDataModel::instanceFrom(std::string securityID, std::optional<vevirir::InstrumentType> instrumentType,
+                                    std::optional<std::string_view> exchange) {
+  if (!instrumentType) {
+    return std::nullopt;
+  }
+  switch (*instrumentType) {
+  case vevirir::InstrumentType::index:
+    return StockRequestDataModel(std::move(securityID), RequestType::index());
+  case vevirir::InstrumentType::indexFutures:
+  case vevirir::InstrumentType::indexOptions:
+  case vevirir::InstrumentType::stockFutures:
+  case vevirir::InstrumentType::stockOptions:
+    return StockRequestDataModel(std::move(securityID), RequestType::fAndO());
+  case vevirir::InstrumentType::stock:
+  case vevirir::InstrumentType::etf:
+    break;
+  }
+  const auto named = vevirir::fromRawValue<Exchange>(exchange.value_or(""));
+  if (!named) {
+    return std::nullopt;
+  }
+  return StockRequestDataModel(std::move(securityID), RequestType::stock(*named));
+}
+
+std::optional<StockRequestDataModel>
+StockRequestDataModel::instanceFromSegment(std::string securityID, std::optional<ChartSegmentType> segment,
+                                           std::optional<std::string_view> exchange) {
+  if (!segment) {
+    return std::nullopt;
+  }
+  switch (*segment) {
+  case ChartSegmentType::index:
+    return StockRequestDataModel(std::move(securityID), RequestType::index());
+  case ChartSegmentType::fno:
+    return StockRequestDataModel(std::move(securityID), RequestType::fAndO());
+  case ChartSegmentType::equity:
+    break;
+  }
+  const auto named = vevirir::fromRawValue<Exchange>(exchange.value_or(""));
+  if (!named) {
+    return std::nullopt;
+  }
+  return StockRequestDataModel(std::move(securityID), RequestType::stock(*named));
+}
+
 std::size_t StockRequestDataModel::hash() const {
   return combine(std::hash<std::string>()(stockSecurityID), requestType.hash());
 }

@@ -2,6 +2,8 @@
 // the exchange code the feed uses for it in subscription packets and packet headers.
 #pragma once
 
+#include "Razeve/Charts/ChartSegmentType.h"
+#include "Vevirir/Common/InstrumentType.h"
 #include "Vevirir/Common/RawValue.h"
 
 #include <cstddef>
@@ -55,6 +57,17 @@ private:
 struct StockRequestDataModel {
   StockRequestDataModel(std::string stockSecurityID, RequestType requestType)
       : stockSecurityID(std::move(stockSecurityID)), requestType(requestType) {}
+
+  // Indices give index keys, derivatives derivative keys (the exchange is not looked at); stocks and ETFs a
+  // stock key on the exchange the text names ("NSE", "bse", any case), or nothing when it names none. No
+  // instrument type, no key.
+  static std::optional<StockRequestDataModel> instanceFrom(std::string securityID,
+                                                           std::optional<vevirir::InstrumentType> instrumentType,
+                                                           std::optional<std::string_view> exchange);
+  // The same by chart segment: index, derivatives, or equity on the named exchange.
+  static std::optional<StockRequestDataModel> instanceFromSegment(std::string securityID,
+                                                                  std::optional<ChartSegmentType> segment,
+                                                                  std::optional<std::string_view> exchange);
 
   std::string stockSecurityID;
   RequestType requestType;
