@@ -383,8 +383,9 @@ TEST_F(TableViewTest, PlainHeadersStayPinnedWhileTheirSectionScrolls) {
   table->rowHeight = 50;
   rows->sections = {std::vector<std::string>(20, "s0"), std::vector<std::string>(20, "s1")};
   for (std::size_t r = 0; r < 20; ++r) {
-    rows->sections[0][r] += "-" + std::to_string(r);
-    rows->sections[1][r] += "-" + std::to_string(r);
+    for (auto& section : rows->sections) {
+      section[r].append(1, '-').append(std::to_string(r));
+    }
   }
   table->reloadData();
   window->layoutIfNeeded();
