@@ -166,6 +166,17 @@ void AttributedString::append(const AttributedString& other) {
   normalize();
 }
 
+AttributedString AttributedString::scalingFonts(ContentSizeCategory category) const {
+  AttributedString out = *this;
+  for (Run& run : out.runs_) {
+    if (run.attributes.font) {
+      run.attributes.font = run.attributes.font->scaledForContentSizeCategory(category);
+    }
+  }
+  out.normalize();
+  return out;
+}
+
 Rect AttributedString::boundingRect(Size constraint, int numberOfLines) const {
   const TextMeasurement m = measureText(*this, constraint.width, numberOfLines);
   return Rect({0, 0}, m.size);

@@ -98,6 +98,8 @@ public:
   /// Adds to the attributes over `range`; attributes set in `attributes` win.
   void addAttributes(const TextAttributes& attributes, TextRange range);
   void append(const AttributedString& other);
+  /// A copy whose scalable fonts (made by `FontMetrics::scaledFont`) are scaled again for `category`.
+  AttributedString scalingFonts(ContentSizeCategory category) const;
 
   /// Byte offset in `string()` of a UTF-16 index.
   std::size_t byteOffset(std::size_t utf16Index) const;

@@ -302,6 +302,7 @@ void View::propagateTraits() {
     }
     if (previous.preferredContentSizeCategory != next.preferredContentSizeCategory) {
       invalidateIntrinsicContentSize();
+      contentSizeCategoryDidChange();
     }
     if (owningController_) {
       owningController_->viewTraitsDidChange(previous);

@@ -194,3 +194,63 @@ TEST_F(RichText, HTMLStyleBlockForcesSizeColourAndFamily) {
   EXPECT_EQ(attributesOf(unknown, "x").font, Font::systemFont(18));
   EXPECT_EQ(attributesOf(unknown, "x").foregroundColor, Color::black());
 }
+
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/ui/Window.h"
+
+TEST_F(RichText, ScaledFontsFollowTheContentSizeCategory) {
+  const Font base = *Font::named("Lato-Regular", 14);
+  const Font scaled = FontMetrics::scaledFont(base, ContentSizeCategory::large);
+  EXPECT_TRUE(scaled.isScalable());
+  EXPECT_EQ(scaled.textStyle(), FontTextStyle::body);
+  EXPECT_FALSE(base.isScalable());
+  EXPECT_FALSE(scaled.withSize(20).isScalable());
+  // Scaling again starts from the remembered size, not from the scaled one.
+  const Font big = FontMetrics::scaledFont(base, ContentSizeCategory::extraExtraExtraLarge);
+  EXPECT_DOUBLE_EQ(big.pointSize(), 14.0 * 23 / 17);
+  EXPECT_EQ(big.unscaledPointSize(), 14);
+  EXPECT_DOUBLE_EQ(big.scaledForContentSizeCategory(ContentSizeCategory::extraSmall).pointSize(), 14.0 * 14 / 17);
+  EXPECT_EQ(base.scaledForContentSizeCategory(ContentSizeCategory::extraExtraExtraLarge), base);
+
+  auto window = std::make_shared<Window>(Rect(0, 0, 375, 812));
+  window->setTraitOverrides({.preferredContentSizeCategory = ContentSizeCategory::large});
+  auto adjusting = std::make_shared<Label>();
+  adjusting->adjustsFontForContentSizeCategory = true;
+  adjusting->setFont(scaled);
+  adjusting->setText("Holdings");
+  auto fixed = std::make_shared<Label>();
+  fixed->setFont(scaled);
+  auto plain = std::make_shared<Label>();
+  plain->adjustsFontForContentSizeCategory = true;
+  plain->setFont(base);
+  auto attributed = std::make_shared<Label>();
+  attributed->adjustsFontForContentSizeCategory = true;
+  AttributedString text("A", {.font = scaled});
+  text.append(AttributedString("B", {.font = base.withSize(10)}));
+  attributed->setAttributedText(text);
+  auto field = std::make_shared<TextField>();
+  field->adjustsFontForContentSizeCategory = true;
+  field->setFont(scaled);
+  auto textView = std::make_shared<TextView>();
+  textView->adjustsFontForContentSizeCategory = true;
+  textView->setFont(scaled);
+  for (const auto& v : std::vector<std::shared_ptr<View>>{adjusting, fixed, plain, attributed, field, textView}) {
+    window->addSubview(v);
+  }
+  const Float widthBefore = adjusting->intrinsicContentSize().width;
+
+  window->setTraitOverrides({.preferredContentSizeCategory = ContentSizeCategory::extraExtraExtraLarge});
+  EXPECT_DOUBLE_EQ(adjusting->font().pointSize(), 14.0 * 23 / 17);
+  EXPECT_GT(adjusting->intrinsicContentSize().width, widthBefore);
+  EXPECT_EQ(fixed->font().pointSize(), 14);
+  EXPECT_EQ(plain->font().pointSize(), 14);
+  EXPECT_DOUBLE_EQ(attributed->attributedText().attributes(0).font->pointSize(), 14.0 * 23 / 17);
+  EXPECT_EQ(attributed->attributedText().attributes(1).font->pointSize(), 10);
+  EXPECT_DOUBLE_EQ(field->font().pointSize(), 14.0 * 23 / 17);
+  EXPECT_DOUBLE_EQ(textView->font().pointSize(), 14.0 * 23 / 17);
+
+  window->setTraitOverrides({.preferredContentSizeCategory = ContentSizeCategory::large});
+  EXPECT_EQ(adjusting->font().pointSize(), 14);
+  EXPECT_EQ(adjusting->intrinsicContentSize().width, widthBefore);
+}
