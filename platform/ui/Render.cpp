@@ -417,6 +417,15 @@ Image renderImage(View& view, Float scale) {
   return Image::fromBitmap(std::move(bitmap), scale);
 }
 
+void renderInContext(View& view, GraphicsContext& context) {
+  view.layoutIfNeeded();
+  auto* cr = static_cast<cairo_t*>(context.native());
+  cairo_save(cr);
+  cairo_translate(cr, -view.bounds().minX(), -view.bounds().minY());
+  renderLayer(cr, *view.layer(), true);
+  cairo_restore(cr);
+}
+
 bool renderPNG(View& view, const std::filesystem::path& path, Float scale) {
   cairo_surface_t* s = renderSurface(view, scale);
   const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
