@@ -143,3 +143,54 @@ TEST_F(ResponderTest, WillTransitionPrecedesATraitChangeAndReachesChildrenAndPre
   window->setTraitOverrides(dark);
   EXPECT_TRUE(log.empty());
 }
+
+#include "platform/ui/Responder.h"
+
+namespace {
+// Names of the chain from `start`: views by tag, controllers by title.
+Log chain(Responder start) {
+  Log names;
+  for (Responder r = start; r; r = r.next()) {
+    names.push_back(r.view() ? "view " + std::to_string(r.view()->tag) : "controller " + r.viewController()->title());
+  }
+  return names;
+}
+} // namespace
+
+TEST_F(ResponderTest, NextFollowsViewsControllersAndPresenters) {
+  auto root = ViewController::make<Handler>("root", log);
+  root->setTitle("root");
+  auto window = show(root);
+  window->tag = 1;
+  root->view()->tag = 2;
+  auto child = ViewController::make<Handler>("child", log);
+  child->setTitle("child");
+  root->addChild(child);
+  root->view()->addSubview(child->view());
+  child->didMove(root.get());
+  child->view()->tag = 3;
+  auto leaf = View::make<View>();
+  leaf->tag = 4;
+  child->view()->addSubview(leaf);
+  EXPECT_EQ(chain(leaf.get()), (Log{"view 4", "view 3", "controller child", "view 2", "controller root", "view 1"}));
+
+  auto sheet = ViewController::make<Handler>("sheet", log);
+  sheet->setTitle("sheet");
+  sheet->modalPresentationStyle = ModalPresentationStyle::overFullScreen;
+  root->present(sheet, false);
+  sheet->view()->tag = 5;
+  EXPECT_EQ(chain(sheet->view().get()), (Log{"view 5", "controller sheet", "controller root", "view 1"}));
+
+  // The chain is the one nil-targeted actions travel.
+  auto button = View::make<View>();
+  sheet->view()->addSubview(button);
+  log.clear();
+  View::sendResponderAction(button.get(), "tap", nullptr);
+  EXPECT_EQ(log, (Log{"sheet tap", "root tap"}));
+
+  // A detached view and a controller whose view is not loaded end the chain.
+  EXPECT_FALSE(Responder(View::make<View>().get()).next());
+  auto unloaded = ViewController::make<ViewController>();
+  EXPECT_FALSE(Responder(unloaded.get()).next());
+  EXPECT_FALSE(Responder().next());
+}
