@@ -244,7 +244,6 @@ bool unescapeInto(const char* p, std::string& out) {
   }
 }
 
-
 // One parser and one padded copy of the input per thread, reused across documents. A decode that starts
 // another decode from inside (a record decoding an embedded JSON text) gets a fresh pair.
 struct Member {

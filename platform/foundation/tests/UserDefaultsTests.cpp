@@ -27,7 +27,9 @@ protected:
     setenv("DUDUV_HOME", previous_.c_str(), 1);
     fs::remove_all(home_);
   }
-  std::vector<std::string> homeFiles() const { return FileManager::defaultManager().contentsOfDirectory(home_).value(); }
+  std::vector<std::string> homeFiles() const {
+    return FileManager::defaultManager().contentsOfDirectory(home_).value();
+  }
   std::string previous_;
   fs::path home_;
 };
@@ -122,7 +124,8 @@ TEST_F(UserDefaultsTest, ConcurrentWritersLoseNothing) {
       }
     });
   }
-  for (auto& th : threads) th.join();
+  for (auto& th : threads)
+    th.join();
   UserDefaults::resetStandardForTesting();
   for (int t = 0; t < 4; ++t) {
     for (int i = 0; i < 25; ++i) {
