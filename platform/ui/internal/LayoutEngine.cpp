@@ -12,6 +12,9 @@ using cassowary::Relation;
 
 namespace {
 
+// Above every priority a constraint can have (999 at most) and below required.
+constexpr double kNonNegativeSizePriority = 999.5;
+
 Relation toRelation(LayoutRelation r) {
   switch (r) {
   case LayoutRelation::lessThanOrEqual:
@@ -362,6 +365,17 @@ void LayoutEngine::sync() {
         intrinsicApplies ? view->intrinsicContentSize() : Size{kNoIntrinsicMetric, kNoIntrinsicMetric};
     const cassowary::Variable dims[2] = {v.w, v.h};
     const double values[2] = {intrinsic.width, intrinsic.height};
+    // A size is never negative unless required constraints make it so: the bound outweighs every optional
+    // priority, so a tie between equal priorities cannot be settled by pushing a view to a negative size.
+    for (int axis = 0; axis < 2; ++axis) {
+      Managed& bound = slots[8 + axis];
+      bound.seen = pass_;
+      if (intrinsicApplies) {
+        ensure(bound, of(dims[axis]), Relation::greaterThanOrEqual, kNonNegativeSizePriority, nullptr);
+      } else {
+        drop(bound);
+      }
+    }
     for (int axis = 0; axis < 2; ++axis) {
       Managed& hug = slots[4 + axis * 2];
       Managed& comp = slots[5 + axis * 2];
@@ -477,6 +491,22 @@ void LayoutEngine::solve(Size rootSize, LayoutPriority horizontal, LayoutPriorit
   }
   (void)solver_.suggestValue(v.w, rootSize.width);
   (void)solver_.suggestValue(v.h, rootSize.height);
+#ifndef NDEBUG
+  checkRequired();
+#endif
+}
+
+void LayoutEngine::checkRequired() {
+  for (const cassowary::ConstraintId id : solver_.violatedRequiredConstraints(1e-6)) {
+    const LayoutConstraint* owner = nullptr;
+    for (const auto& [c, m] : user_) {
+      if (m.present && m.id == id) {
+        owner = c;
+        break;
+      }
+    }
+    reportLayoutProblem("layout engine fault: the solved layout violates required " + describe(owner));
+  }
 }
 
 Size LayoutEngine::rootSize() const {

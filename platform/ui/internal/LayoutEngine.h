@@ -51,13 +51,14 @@ private:
     std::uint64_t seen = 0;
     std::uint64_t serial = 0;
   };
-  static constexpr int kSlots = 8;
+  static constexpr int kSlots = 10;
 
   Vars& varsFor(LayoutItem* item);
   Linear attribute(LayoutItem* item, LayoutAttribute a);
   void ensure(Managed& m, const Linear& e, cassowary::Relation r, double priority, const LayoutConstraint* owner);
   void drop(Managed& m);
   void walk(View* v);
+  void checkRequired();
   Rect absolute(const Vars& v) const;
 
   cassowary::Solver solver_;

@@ -560,3 +560,51 @@ TEST(CollectionView, AutomaticSizeMeasuresEachCell) {
   EXPECT_DOUBLE_EQ(a->frame.height(), b->frame.height());
   EXPECT_GT(a->frame.width(), 16);
 }
+
+namespace {
+/// A title and a badge on one line at the same hugging and compression priorities: an ambiguous layout
+/// whenever the line is too long, which must still keep every required edge.
+class BadgeCell : public TableViewCell {
+public:
+  BadgeCell(TableViewCellStyle style, std::string id) : TableViewCell(style, std::move(id)) {
+    const auto& c = contentView();
+    // The badge first: its size constraints reach the solver before the title's.
+    for (const auto& l : {badge, title}) {
+      l->setTranslatesAutoresizingMaskIntoConstraints(false);
+      c->addSubview(l);
+    }
+    badge->setText("NSE");
+    LayoutConstraint::activate({title->leadingAnchor().constraint(c->leadingAnchor(), 16),
+                                title->trailingAnchor().constraint(badge->leadingAnchor(), -8),
+                                badge->trailingAnchor().constraint(c->layoutMarginsGuide()->trailingAnchor()),
+                                title->topAnchor().constraint(c->topAnchor(), 12),
+                                badge->topAnchor().constraint(c->topAnchor(), 12)});
+  }
+  std::shared_ptr<Label> title = std::make_shared<Label>();
+  std::shared_ptr<Label> badge = std::make_shared<Label>();
+};
+} // namespace
+
+TEST(TableViewCellLayout, TooLongLineWithEqualPrioritiesKeepsEveryEdgeInsideTheCell) {
+  (void)takeLayoutDiagnostics();
+  auto cell = std::make_shared<BadgeCell>(TableViewCellStyle::defaultStyle, "Badge");
+  cell->setFrame(Rect(0, 0, 375, 44));
+  std::string longTitle = "Scrip";
+  for (int i = 0; i < 12; ++i) {
+    longTitle += " with more words";
+  }
+  // A short title first (the line has room to spare), then the reused cell gets a title far too long for it.
+  for (const std::string& text : {std::string("Scrip 1"), longTitle, std::string("Scrip 2"), longTitle}) {
+    cell->title->setText(text);
+    cell->layoutIfNeeded();
+    const Rect title = cell->title->frame();
+    const Rect badge = cell->badge->frame();
+    const Float guide = cell->contentView()->layoutMarginsGuide()->layoutFrame().maxX();
+    SCOPED_TRACE(text);
+    EXPECT_NEAR(badge.maxX(), guide, 1e-6);
+    EXPECT_NEAR(title.maxX() + 8, badge.minX(), 1e-6);
+    EXPECT_GE(title.width(), 0);
+    EXPECT_LE(guide, 375);
+  }
+  EXPECT_TRUE(takeLayoutDiagnostics().empty());
+}
