@@ -102,12 +102,23 @@ Float TableViewCell::fittingHeight(Float width) {
   return std::max(kDefaultRowHeight, std::ceil(h + 22));
 }
 
+void TableViewCell::placeContentView() {
+  const Rect b = bounds();
+  const Float accessory = accessoryView ? accessoryView->bounds().width() : 0;
+  contentView_->setFrame(Rect(0, 0, std::max<Float>(0, b.width() - accessory), b.height()));
+}
+
+void TableViewCell::setFrame(const Rect& frame) {
+  View::setFrame(frame);
+  // The content view follows at once, so the cell's next layout pass solves its content at the final size.
+  placeContentView();
+}
+
 void TableViewCell::layoutSubviews() {
   View::layoutSubviews();
   attachContent();
   const Rect b = bounds();
-  const Float accessory = accessoryView ? accessoryView->bounds().width() : 0;
-  contentView_->setFrame(Rect(0, 0, std::max<Float>(0, b.width() - accessory), b.height()));
+  placeContentView();
   if (accessoryView) {
     const Size s = accessoryView->bounds().size;
     accessoryView->setFrame(Rect(b.width() - s.width, (b.height() - s.height) / 2, s.width, s.height));

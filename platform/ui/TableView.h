@@ -58,12 +58,15 @@ public:
   virtual Float fittingHeight(Float width);
 
   bool isLayoutRoot() const override { return true; }
+  void setFrame(const Rect& frame) override;
   void layoutSubviews() override;
   void didMoveToSuperview() override;
   /// Puts the content view (and the labels in use) into the cell; done on first use, outside construction.
   void attachContent();
 
 private:
+  void placeContentView();
+
   TableViewCellStyle style_;
   std::string reuseIdentifier_;
   std::shared_ptr<View> contentView_;
