@@ -96,11 +96,13 @@ void StockSocketManager::closeConnection() {
 
 void StockSocketManager::connected() {
   log("Broadcast Socket Connected");
+  // The queue is emptied before the replay, not after it: a request the replay queues again (one that follows a
+  // queued stop, which closes the connection) must wait for the next connection instead of being lost.
   const std::vector<StockRequestType> waiting(queue().begin(), queue().end());
+  queue().removeAll();
   for (const auto& request : waiting) {
     handleOnMain(request);
   }
-  queue().removeAll();
 }
 
 void StockSocketManager::dataReceived(const foundation::Data& data) {
