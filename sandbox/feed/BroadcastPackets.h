@@ -1,6 +1,8 @@
 // Writes price-broadcast messages as the broadcast service sends them: packets of an 11-byte header and a payload,
 // several to one message, little-endian, prices as 32-bit floats in rupees. The price simulator sends what these
-// build, and tests build messages from values with them to decode them back.
+// build, and tests build messages from values with them to decode them back. Header-only: no link needed.
+// A length byte above 127 reads as 0 and a packet must carry at least one payload byte (a declared length of 11
+// ends a message), so the market-status signal carries one zero byte.
 #pragma once
 
 #include <array>
