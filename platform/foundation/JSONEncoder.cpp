@@ -1,4 +1,5 @@
 #include "platform/foundation/JSONEncoder.h"
+#include "platform/foundation/internal/JSONNumber.h"
 
 #include "platform/foundation/Data.h"
 #include "platform/foundation/JSONValue.h"
@@ -71,41 +72,6 @@ void appendEscaped(std::string& out, std::string_view s) {
   out.push_back('"');
 }
 
-// JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-bool isJSONNumber(std::string_view t) {
-  std::size_t i = 0;
-  auto digits = [&] {
-    const std::size_t start = i;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-      ++i;
-    }
-    return i > start;
-  };
-  if (i < t.size() && t[i] == '-') {
-    ++i;
-  }
-  if (i < t.size() && t[i] == '0') {
-    ++i;
-  } else if (!digits()) {
-    return false;
-  }
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    if (!digits()) {
-      return false;
-    }
-  }
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-      ++i;
-    }
-    if (!digits()) {
-      return false;
-    }
-  }
-  return i == t.size();
-}
 
 } // namespace
 
@@ -141,7 +107,7 @@ void SingleValueEncodingContainer::encodeString(std::string_view value) {
 }
 
 void SingleValueEncodingContainer::encodeNumberText(std::string_view text) {
-  if (!isJSONNumber(text)) {
+  if (!json_detail::isJSONNumberText(text)) {
     throw invalidValueError("\"" + std::string(text.substr(0, 40)) + "\" is not a JSON number");
   }
   out_->append(text);

@@ -283,6 +283,10 @@ void URLComponents::setUser(std::optional<std::string_view> v) { user_ = encoded
 void URLComponents::setPassword(std::optional<std::string_view> v) {
   password_ = encodedOrNone(v, url_encoding::Component::password);
 }
+// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
 void URLComponents::setHost(std::optional<std::string_view> v) {
   if (v && v->find(':') != std::string_view::npos && !v->starts_with('[')) {
     host_ = "[" + std::string(*v) + "]"; // an IPv6 address
@@ -290,6 +294,7 @@ void URLComponents::setHost(std::optional<std::string_view> v) {
   }
   host_ = encodedOrNone(v, url_encoding::Component::user);
 }
+#pragma GCC diagnostic pop
 bool URLComponents::setPort(std::optional<int> port) {
   if (port && (*port < 0 || *port > 65535)) {
     return false;
@@ -391,9 +396,14 @@ std::optional<std::string> URLComponents::string() const {
       out += "@";
     }
     out += host_.value_or("");
+// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (port_) {
       out += ":" + std::to_string(*port_);
     }
+#pragma GCC diagnostic pop
   }
   out += path_;
   if (query_) {
