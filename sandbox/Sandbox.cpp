@@ -40,6 +40,7 @@ Sandbox::Sandbox(Fixtures fixtures, ServerOptions options)
   priceSource = std::make_shared<FixturePriceSource>(seed);
   orderMatcher = std::make_unique<OrderMatcher>(seed, priceSource);
   installOrderRoutes(*this, *orderMatcher);
+  feedServer = std::make_unique<feed::FeedServer>(*this);
 }
 
 Sandbox::~Sandbox() {

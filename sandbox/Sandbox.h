@@ -3,6 +3,7 @@
 
 #include "sandbox/Fixtures.h"
 #include "sandbox/Server.h"
+#include "sandbox/feed/FeedServer.h"
 #include "sandbox/orders/OrderMatcher.h"
 #include "sandbox/orders/PriceSource.h"
 
@@ -47,6 +48,8 @@ public:
   FixturePriceSource& prices() { return *priceSource; }
   /// The order book behind the order endpoints.
   OrderMatcher& orders() { return *orderMatcher; }
+  /// The price broadcast and order-update WebSockets with their price simulator.
+  feed::FeedServer& feeds() { return *feedServer; }
 
 private:
   Fixtures seed;
@@ -56,6 +59,7 @@ private:
   AnalyticsCounts analytics;
   std::shared_ptr<FixturePriceSource> priceSource;
   std::unique_ptr<OrderMatcher> orderMatcher;
+  std::unique_ptr<feed::FeedServer> feedServer;
 };
 
 } // namespace sandbox

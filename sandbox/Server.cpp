@@ -166,6 +166,14 @@ public:
       doWrite();
     }
   }
+  void drop() {
+    if (ended) {
+      return;
+    }
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
+    beast::get_lowest_layer(ws).socket().close(ignored);
+  }
   void requestClose() {
     if (ended || closeRequested) {
       return;
@@ -255,6 +263,13 @@ public:
     core->post([weak = session] {
       if (auto s = weak.lock()) {
         s->requestClose();
+      }
+    });
+  }
+  void drop() override {
+    core->post([weak = session] {
+      if (auto s = weak.lock()) {
+        s->drop();
       }
     });
   }

@@ -65,6 +65,8 @@ public:
   virtual void sendBinary(std::vector<std::uint8_t> message) = 0;
   /// Sends a normal close after the queued messages.
   virtual void close() = 0;
+  /// Ends the connection at once, without a close handshake (a lost connection, for tests).
+  virtual void drop() = 0;
   virtual const Request& upgradeRequest() const = 0;
 };
 

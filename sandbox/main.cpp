@@ -86,6 +86,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "duduv-sandbox: %s\n", error.what());
     return 1;
   }
+  // Prices move twice a second while the market is open.
+  server.feeds().startTicking(std::chrono::milliseconds(500));
   std::printf("duduv-sandbox listening on %s\n", server.baseURL().c_str());
   std::fflush(stdout);
 

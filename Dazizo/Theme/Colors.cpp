@@ -16,6 +16,10 @@ Pair pairOf(EQColors color) {
     return {ui::Color::rgb255(0xAD, 0xAF, 0xB6), ui::Color::rgb255(0x89, 0x89, 0x89)};
   case EQColors::mainIndigo:
     return {ui::Color::rgb255(0x00, 0x43, 0x93), ui::Color::rgb255(0x16, 0x6E, 0xD9)};
+  case EQColors::profitGreen:
+    return {ui::Color::rgb255(0x59, 0xAA, 0x00), ui::Color::rgb255(0x61, 0x9C, 0x20)};
+  case EQColors::sellRed:
+    return {ui::Color::rgb255(0xD2, 0x3D, 0x50), ui::Color::rgb255(0xD0, 0x30, 0x44)};
   case EQColors::white:
     return {ui::Color::white(), ui::Color::rgb255(0x1C, 0x1C, 0x1E)};
   }

@@ -15,9 +15,12 @@ enum class MFColors : int {};
 enum class EQColors : int {
   labels = 9,
   mainIndigo = 14,
+  profitGreen = 16,
+  sellRed = 17,
   white = 22,
 };
-inline constexpr std::array<EQColors, 3> allEQColors{EQColors::labels, EQColors::mainIndigo, EQColors::white};
+inline constexpr std::array<EQColors, 5> allEQColors{EQColors::labels, EQColors::mainIndigo, EQColors::profitGreen,
+                                                     EQColors::sellRed, EQColors::white};
 
 /// The colour of a palette case: its dark value in the dark style, its light value otherwise. A new colour on
 /// every call.

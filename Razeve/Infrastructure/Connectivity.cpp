@@ -1,0 +1,66 @@
+#include "Razeve/Infrastructure/Connectivity.h"
+
+#include "platform/device/Reachability.h"
+
+namespace razeve {
+
+namespace {
+
+ConnectionStatus statusOf(const device::Reachability* reachability) {
+  return reachability != nullptr && device::isReachable(reachability->connection()) ? ConnectionStatus::reachable
+                                                                                    : ConnectionStatus::notReachable;
+}
+
+} // namespace
+
+const std::shared_ptr<Connectivity>& Connectivity::sharedInstance() {
+  static const std::shared_ptr<Connectivity> instance(new Connectivity());
+  return instance;
+}
+
+Connectivity::Connectivity() : reachability(device::Reachability::make()) {
+  if (reachability) {
+    reachability->startNotifier();
+  }
+}
+
+bool Connectivity::isOnline() const {
+  return statusOf(reachability.get()) == ConnectionStatus::reachable;
+}
+
+ConnectionType Connectivity::connectionType() const {
+  if (!reachability) {
+    return ConnectionType::offline;
+  }
+  switch (reachability->connection()) {
+  case device::Connection::wifi:
+    return ConnectionType::wifi;
+  case device::Connection::cellular:
+    return ConnectionType::wwan;
+  case device::Connection::unavailable:
+  case device::Connection::none:
+    break;
+  }
+  return ConnectionType::offline;
+}
+
+rx::Observable<ConnectionStatus> Connectivity::onlineStatus() const {
+  auto monitor = reachability;
+  return rx::Observable<ConnectionStatus>::create([monitor](const rx::Observer<ConnectionStatus>& observer) {
+           observer.onNext(statusOf(monitor.get()));
+           if (!monitor) {
+             return rx::Disposable::empty();
+           }
+           const auto id =
+               monitor->addObserver([observer](device::Reachability& changed) { observer.onNext(statusOf(&changed)); });
+           std::weak_ptr<device::Reachability> weak = monitor;
+           return rx::Disposable::create([weak, id] {
+             if (auto strong = weak.lock()) {
+               strong->removeObserver(id);
+             }
+           });
+         })
+      .distinctUntilChanged();
+}
+
+} // namespace razeve

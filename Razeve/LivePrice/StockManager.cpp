@@ -1,0 +1,171 @@
+#include "Razeve/LivePrice/StockManager.h"
+
+#include "Razeve/LivePrice/ConnectionManager.h"
+#include "Razeve/LivePrice/OrderStockManager.h"
+#include "Razeve/LivePrice/SocketConstants.h"
+#include "Razeve/LivePrice/StockSocketManager.h"
+#include "platform/foundation/URL.h"
+#include "platform/networking/Logger.h"
+#include "platform/networking/URLRequest.h"
+#include "platform/networking/sockets/NativeSocketManager.h"
+
+namespace razeve {
+
+using Kind = StockRequestType::Kind;
+
+const std::shared_ptr<StockManager>& StockManager::sharedInstance() {
+  static const std::shared_ptr<StockManager> instance = make();
+  return instance;
+}
+
+std::shared_ptr<StockManager> StockManager::make(TransportFactory transportFactory,
+                                                 std::shared_ptr<NetworkConnectivity> connectivity) {
+  return std::shared_ptr<StockManager>(new StockManager(std::move(transportFactory), std::move(connectivity)));
+}
+
+StockManager::StockManager(TransportFactory transportFactory, std::shared_ptr<NetworkConnectivity> connectivity)
+    : transportFactory(std::move(transportFactory)), connectivity(std::move(connectivity)) {}
+
+std::string StockManager::cacheKey(std::int64_t exchangeCode, const std::string& securityID) {
+  return std::to_string(exchangeCode) + securityID;
+}
+
+void StockManager::set(std::shared_ptr<const networking::APIClientConfigurationDataSource> clientConfiguration) {
+  std::lock_guard lock(mutex);
+  clientConfiguration_ = std::move(clientConfiguration);
+}
+
+std::shared_ptr<const networking::APIClientConfigurationDataSource> StockManager::clientConfiguration() const {
+  std::lock_guard lock(mutex);
+  return clientConfiguration_;
+}
+
+std::shared_ptr<SocketResponseConstructible> StockManager::watchlistSocketManager() const {
+  std::lock_guard lock(mutex);
+  return watchlistSocketManager_;
+}
+
+std::shared_ptr<SocketResponseConstructible> StockManager::orderSocketManager() const {
+  std::lock_guard lock(mutex);
+  return orderSocketManager_;
+}
+
+bool StockManager::executeRequest(const StockRequestType& requestType) {
+  const bool orders = requestType.kind() == Kind::fetchOrders || requestType.kind() == Kind::stopOrderBroadcast;
+  std::shared_ptr<SocketResponseConstructible> manager;
+  {
+    // One check-and-create per slot, whichever thread the first requests come from.
+    std::lock_guard lock(mutex);
+    auto& slot = orders ? orderSocketManager_ : watchlistSocketManager_;
+    if (!slot) {
+      slot = orders ? makeOrderSocketManager() : makePriceSocketManager();
+    }
+    manager = slot;
+  }
+  if (!manager) {
+    return false;
+  }
+  manager->setDelegate(weak_from_this());
+  manager->handleRequestType(requestType);
+  return true;
+}
+
+std::shared_ptr<ConnectionManager> StockManager::makeConnectionManager(const std::string& urlText) {
+  if (urlText.empty() || !foundation::URL::fromString(urlText) || !clientConfiguration_) {
+    return nullptr;
+  }
+  networking::URLRequest request;
+  request.url = urlText;
+  request.timeoutInterval = std::chrono::seconds(60);
+  std::shared_ptr<networking::SocketManageable> transport =
+      transportFactory ? transportFactory(request) : std::make_shared<networking::NativeSocketManager>(request);
+  if (!transport) {
+    return nullptr;
+  }
+  auto reachability =
+      connectivity ? connectivity : std::shared_ptr<NetworkConnectivity>(Connectivity::sharedInstance());
+  return ConnectionManager::make(std::make_shared<ConnectionManagerDataModel>(
+      clientConfiguration_, std::move(transport), std::move(reachability)));
+}
+
+std::shared_ptr<SocketResponseConstructible> StockManager::makePriceSocketManager() {
+  auto connection = makeConnectionManager(SocketConstants::getWatchlistBroadcastUrlString());
+  if (!connection) {
+    return nullptr;
+  }
+  const StockDataBuilderModel model(std::make_shared<StockDataParser>(), std::make_shared<StockDataRequester>(),
+                                    connection, std::make_shared<RequestTracker>(), clientConfiguration_,
+                                    requestQueueCapacity);
+  return StockSocketManager::make(model);
+}
+
+std::shared_ptr<SocketResponseConstructible> StockManager::makeOrderSocketManager() {
+  auto connection = makeConnectionManager(SocketConstants::getOrderBoradcastUrlString());
+  if (!connection) {
+    return nullptr;
+  }
+  const OrderStockManagerDataModel model(clientConfiguration_, connection, std::make_shared<OrderDataParser>());
+  return OrderStockManager::make(model);
+}
+
+void StockManager::stockDataReceived(std::shared_ptr<const StockModelBuildable> result, const std::string& scripID,
+                                     std::int64_t exchangeCode) {
+  if (!result) {
+    return;
+  }
+  const StockHeaderPacket kind = result->packetIdentifier();
+  if (kind == StockHeaderPacket::marketStatus) {
+    marketStatus.onNext(rx::Unit{});
+    return;
+  }
+  const std::string key = cacheKey(exchangeCode, scripID);
+  stockDataCache.addValue(key, kind, std::move(result));
+  if (auto holder = stockDataCache.retrieveValue(key)) {
+    priceStream.onNext(StockManagerDataModel{scripID, std::move(holder), exchangeCode});
+  }
+}
+
+std::optional<StockManagerDataModel> StockManager::fetchDataFor(const StockRequestDataModel& requestModel) const {
+  const std::int64_t code = requestModel.requestType.requestCode();
+  auto holder = stockDataCache.retrieveValue(cacheKey(code, requestModel.stockSecurityID));
+  if (!holder) {
+    return std::nullopt;
+  }
+  return StockManagerDataModel{requestModel.stockSecurityID, std::move(holder), code};
+}
+
+rx::Driver<StockManagerDataModel> StockManager::driverWithInformationFor(const StockRequestDataModel& requestModel) {
+  const std::int64_t code = requestModel.requestType.requestCode();
+  const std::string key = cacheKey(code, requestModel.stockSecurityID);
+  if (auto stored = fetchDataFor(requestModel)) {
+    priceStream.onNext(*stored);
+  }
+  std::weak_ptr<StockManager> weak = weak_from_this();
+  return priceStream
+      .filter([weak, key](const StockManagerDataModel& model) {
+        return !weak.expired() && cacheKey(model.exchangeCode, model.scripID) == key;
+      })
+      .asDriverOrEmpty();
+}
+
+rx::Observable<foundation::Data> StockManager::observableForOrderNudge() const {
+  return orderUpdateStream;
+}
+
+rx::Driver<StockManagerDataModel> StockManager::driverForStockInformation() const {
+  return priceStream.asDriverOrEmpty();
+}
+
+rx::Observable<rx::Unit> StockManager::marketStatusStream() const {
+  return marketStatus;
+}
+
+void StockManager::orderHeaderReceived(const foundation::Data& data) {
+  orderUpdateStream.onNext(data);
+}
+
+void StockManager::errorReceived(const StockDataBuilderError& error) {
+  networking::Logger::print(error.localizedDescription(), networking::LogType::info);
+}
+
+} // namespace razeve

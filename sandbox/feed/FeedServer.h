@@ -1,0 +1,102 @@
+// The two feed WebSockets of the sandbox. The price broadcast takes the 444-byte authentication packet, then
+// subscribe and unsubscribe packets of 1,109 bytes (codes 12/13 scrips, 23/25 market depth, 24/28 indices), and
+// streams for the subscribed keys only every packet kind from the price simulator, several packets to a message:
+// a snapshot as soon as a key is subscribed, then one message per tick. The order-update feed takes the same
+// authentication and pushes one order record per change of an order. Both are served at "/" (told apart by the
+// Host header: a host starting with "orderfeed" is the order feed) and at `pricePath` and `ordersPath`.
+#pragma once
+
+#include "sandbox/feed/PriceSimulator.h"
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace sandbox {
+class Sandbox;
+class WebSocketConnection;
+} // namespace sandbox
+
+namespace sandbox::feed {
+
+struct FeedOptions {
+  std::uint64_t seed = 42;
+  MarketHours hours;
+  // The simulator's clock; the system clock when empty.
+  PriceSimulator::TimeSource now;
+};
+
+class FeedServer {
+public:
+  static constexpr const char* pricePath = "/feed/price";
+  static constexpr const char* ordersPath = "/feed/orders";
+
+  // Installs both feeds on `sandbox`'s server and links the simulator to its order matcher (the prices it fills
+  // at, the order events pushed). The sandbox owns it and stops its server first.
+  explicit FeedServer(Sandbox& sandbox, FeedOptions options = {});
+  ~FeedServer();
+  FeedServer(const FeedServer&) = delete;
+  FeedServer& operator=(const FeedServer&) = delete;
+
+  PriceSimulator& simulator() { return *prices; }
+
+  // Ticks on a thread of its own every `interval` until destroyed. Without it prices move only on `tick()`.
+  void startTicking(std::chrono::milliseconds interval);
+
+  // One step of every price, then one message to every price connection with its keys; a change of the market's
+  // phase sends the market-status signal first.
+  void tick();
+  // Sets the phase (nothing: follow the clock) and signals it on every price connection.
+  void setMarketPhase(std::optional<MarketPhase> phase);
+
+  // Test controls, applied to every authenticated price connection.
+  void dropPriceConnections();
+  void dropOrderConnections();
+  // A message whose last packet declares more bytes than it carries.
+  void sendTruncatedMessage();
+  void sendGarbageMessage();
+  // While stalled, nothing is streamed (subscriptions are still taken).
+  void setStalled(bool stalled);
+
+  // What the feeds have seen so far.
+  std::size_t authenticatedPriceConnections() const;
+  std::size_t authenticatedOrderConnections() const;
+  std::size_t rejectedAuthentications() const { return rejected.load(); }
+  // Subscription packets taken, by their request code, on every connection since the start.
+  std::size_t subscriptionPacketsTaken() const { return packetsTaken.load(); }
+  // The keys subscribed on the newest authenticated price connection.
+  std::set<std::pair<FeedKey, StreamKind>> currentSubscriptions() const;
+
+private:
+  struct Connection;
+  void onPriceMessage(const std::shared_ptr<Connection>& connection, const std::vector<std::uint8_t>& message);
+  void onOrderMessage(const std::shared_ptr<Connection>& connection, const std::vector<std::uint8_t>& message);
+  bool authenticates(const std::vector<std::uint8_t>& message) const;
+  void sendSnapshot(Connection& connection, const std::vector<std::pair<FeedKey, StreamKind>>& keys);
+  void broadcastMarketStatus();
+  std::vector<std::shared_ptr<Connection>> connections(bool orders) const;
+  void run(std::chrono::milliseconds interval);
+
+  Sandbox& sandbox;
+  FeedOptions options;
+  std::unique_ptr<PriceSimulator> prices;
+  mutable std::mutex mutex;
+  std::vector<std::shared_ptr<Connection>> open;
+  std::shared_ptr<Connection> newestPrice;
+  std::optional<MarketPhase> lastPhase;
+  std::atomic<bool> stalled{false};
+  std::atomic<std::size_t> rejected{0};
+  std::atomic<std::size_t> packetsTaken{0};
+  std::mutex tickMutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::thread ticker;
+};
+
+} // namespace sandbox::feed

@@ -1,0 +1,83 @@
+// Simulated market data for the price broadcast: a seeded random walk per scrip within its circuit limits, trade
+// volumes, five depth levels around the last price, index levels, and the market's phase from a clock.
+#pragma once
+
+#include "sandbox/Fixtures.h"
+#include "sandbox/feed/BroadcastPackets.h"
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <vector>
+
+namespace sandbox::feed {
+
+enum class MarketPhase { preOpen, open, closed };
+
+// The trading day in Indian Standard Time, as minutes after midnight.
+struct MarketHours {
+  int preOpenStart = 9 * 60;
+  int openStart = 9 * 60 + 15;
+  int closeStart = 15 * 60 + 30;
+};
+
+// What the feed streams for a key: the price packets of a scrip, its market depth, or an index.
+enum class StreamKind { scrip, depth, index };
+
+struct FeedKey {
+  std::uint8_t exchangeCode = exchange_code::nseCash;
+  std::uint32_t securityId = 0;
+  auto operator<=>(const FeedKey&) const = default;
+};
+
+class PriceSimulator {
+public:
+  using TimeSource = std::function<std::chrono::system_clock::time_point()>;
+  // Hears every move of a scrip's last price (the order matcher fills at it).
+  using PriceListener = std::function<void(const ScripKey&, double lastPrice)>;
+
+  // Every scrip and index of the fixtures, at their seed prices; `now` is the system clock when empty.
+  PriceSimulator(const Fixtures& fixtures, std::uint64_t seed, MarketHours hours = {}, TimeSource now = {});
+
+  void setPriceListener(PriceListener listener);
+
+  // The phase at the clock's time (or the one set).
+  MarketPhase phase() const;
+  void setPhase(std::optional<MarketPhase> phase);
+
+  // Moves every price one step while the market is open (pre-open moves without trades; closed, nothing moves).
+  void step();
+
+  // The packets of one key, back to back in one message; nothing for an unknown key.
+  bool appendPackets(FeedKey key, StreamKind kind, BroadcastMessage& message) const;
+  bool knows(FeedKey key, StreamKind kind) const;
+  std::optional<double> lastPrice(FeedKey key) const;
+
+private:
+  struct Instrument {
+    bool isIndex = false;
+    std::string exchange;
+    double tickSize = 0.05;
+    double last = 0, open = 0, high = 0, low = 0, previousClose = 0;
+    double upper = 0, lower = 0, yearHigh = 0, yearLow = 0;
+    std::uint32_t volume = 0;
+    std::uint16_t lastQuantity = 0;
+    double turnover = 0;
+  };
+
+  double roundToTick(double value, double tick) const;
+
+  mutable std::mutex mutex;
+  MarketHours hours;
+  TimeSource now;
+  std::optional<MarketPhase> phaseOverride;
+  std::mt19937_64 random;
+  std::map<FeedKey, Instrument> instruments;
+  PriceListener listener;
+};
+
+} // namespace sandbox::feed
