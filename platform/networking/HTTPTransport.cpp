@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cctype>
 #include <chrono>
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 
@@ -347,10 +348,11 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
       if (reapFinished() > 0 && active.empty()) {
         awaitFollowUp();
       }
-      // Sleeps until a socket is ready, a curl timer is due or curl_multi_wakeup() (send, cancel, stop).
+      // Sleeps until a socket is ready, a curl timer is due (curl shortens the wait to it) or curl_multi_wakeup()
+      // (send, cancel, stop): an idle transport never wakes on its own.
       sleeping = true;
       if (!hasIncoming) {
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        curl_multi_poll(multi, nullptr, 0, std::numeric_limits<int>::max(), nullptr);
       }
       sleeping = false;
     }
