@@ -18,8 +18,10 @@ namespace {
 
 enum class Side { buy, sell };
 std::optional<Side> sideFromRaw(const std::string& raw) {
-  if (raw == "B") return Side::buy;
-  if (raw == "S") return Side::sell;
+  if (raw == "B")
+    return Side::buy;
+  if (raw == "S")
+    return Side::sell;
   return std::nullopt;
 }
 
@@ -75,7 +77,8 @@ struct Order {
         std::string text;
         static Text decode(SingleValueDecodingContainer& s) { return Text{s.decodeNumberText()}; }
       };
-      if (auto t = c.decodeIfPresent<Text>("price_text")) o.priceText = t->text;
+      if (auto t = c.decodeIfPresent<Text>("price_text"))
+        o.priceText = t->text;
     }
     return o;
   }

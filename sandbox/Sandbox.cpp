@@ -1,6 +1,7 @@
 #include "sandbox/Sandbox.h"
 
 #include "sandbox/Envelope.h"
+#include "sandbox/orders/OrderRoutes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -36,6 +37,13 @@ Sandbox::Sandbox(Fixtures fixtures, ServerOptions options)
                    .onBinary = [](const std::shared_ptr<WebSocketConnection>& connection,
                                   std::vector<std::uint8_t> message) { connection->sendBinary(std::move(message)); },
                    .onClose = {}});
+  priceSource = std::make_shared<FixturePriceSource>(seed);
+  orderMatcher = std::make_unique<OrderMatcher>(seed, priceSource);
+  installOrderRoutes(*this, *orderMatcher);
+}
+
+Sandbox::~Sandbox() {
+  httpServer.stop();
 }
 
 void Sandbox::routeWithSession(std::string method, std::string path, Handler handler) {

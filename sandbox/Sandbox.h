@@ -3,8 +3,11 @@
 
 #include "sandbox/Fixtures.h"
 #include "sandbox/Server.h"
+#include "sandbox/orders/OrderMatcher.h"
+#include "sandbox/orders/PriceSource.h"
 
 #include <cstddef>
+#include <memory>
 #include <mutex>
 
 namespace sandbox {
@@ -21,6 +24,8 @@ public:
   static constexpr const char* signalsPath = "/signals";
 
   explicit Sandbox(Fixtures fixtures, ServerOptions options = {});
+  /// Stops the server before the state its handlers use goes away.
+  ~Sandbox();
 
   /// Starts serving; returns the bound port.
   std::uint16_t start();
@@ -38,6 +43,10 @@ public:
   std::string baseURL() const;
   Server& server() { return httpServer; }
   const Fixtures& fixtures() const { return seed; }
+  /// Last prices the order matcher fills at; moving one here runs the matcher.
+  FixturePriceSource& prices() { return *priceSource; }
+  /// The order book behind the order endpoints.
+  OrderMatcher& orders() { return *orderMatcher; }
 
 private:
   Fixtures seed;
@@ -45,6 +54,8 @@ private:
   Server httpServer;
   mutable std::mutex analyticsMutex;
   AnalyticsCounts analytics;
+  std::shared_ptr<FixturePriceSource> priceSource;
+  std::unique_ptr<OrderMatcher> orderMatcher;
 };
 
 } // namespace sandbox

@@ -13,6 +13,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <stdexcept>
 #include <thread>
 
@@ -128,7 +129,8 @@ struct detail::ServerCore : std::enable_shared_from_this<detail::ServerCore> {
   std::variant<AsyncHandler, int> findRoute(const std::string& method, const std::string& path) const {
     std::lock_guard lock(mutex);
     bool pathKnown = false;
-    for (const Route& route : routes) {
+    // The latest route of a method and path wins, so a test can stand in for a built-in endpoint.
+    for (const Route& route : std::ranges::reverse_view(routes)) {
       if (route.path == path) {
         if (route.method == method) {
           return route.handler;

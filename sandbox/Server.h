@@ -95,8 +95,8 @@ public:
   Server(const Server&) = delete;
   Server& operator=(const Server&) = delete;
 
-  /// Routes may be added before or after `start`. A path that no route knows gets 404; a known path with
-  /// another method gets 405.
+  /// Routes may be added before or after `start`; a later route for the same method and path replaces the
+  /// earlier one. A path that no route knows gets 404; a known path with another method gets 405.
   void route(std::string method, std::string path, Handler handler);
   void routeAsync(std::string method, std::string path, AsyncHandler handler);
   /// Upgrades requests for `path` to WebSocket connections.

@@ -2,10 +2,14 @@
 // inside the bytes gives nothing, so one unreadable field lets a decoder give up on a record without failing.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace foundation {
 class Data;
@@ -22,6 +26,20 @@ std::optional<std::span<const T>> slice(std::span<const T> elements, std::int64_
     return std::nullopt;
   }
   return elements.subspan(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
+}
+
+// Calls `f` with the bytes of `view` in storage aligned for `T`: the view's own bytes when they already are,
+// else a copy of just those bytes. Whatever `f` gives is returned (by value: the copy ends with this call).
+template <class T, class F>
+auto withAlignedBytes(std::span<const std::uint8_t> view, F&& f) {
+  static_assert(alignof(T) <= alignof(std::max_align_t));
+  if (reinterpret_cast<std::uintptr_t>(view.data()) % alignof(T) == 0) {
+    return std::invoke(std::forward<F>(f), view);
+  }
+  std::vector<std::max_align_t> storage((view.size() + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t));
+  std::memcpy(storage.data(), view.data(), view.size());
+  return std::invoke(std::forward<F>(f),
+                     std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(storage.data()), view.size()));
 }
 
 // The field as UTF-8 text without its NUL fill at either end; nothing when it is not valid UTF-8 (a character

@@ -20,7 +20,9 @@ fs::path executableFolder() {
 }
 
 // This file sits at <repository>/platform/foundation/Bundle.cpp.
-fs::path sourceRoot() { return fs::path(__FILE__).parent_path().parent_path().parent_path(); }
+fs::path sourceRoot() {
+  return fs::path(__FILE__).parent_path().parent_path().parent_path();
+}
 
 JSONValue::Object loadInfo() {
   JSONValue::Object info{{"CFBundleShortVersionString", JSONValue("1.0")}, {"CFBundleVersion", JSONValue("1")}};

@@ -39,16 +39,36 @@ std::optional<T> Data::readLE(std::size_t offset) const {
   return std::bit_cast<T>(raw);
 }
 
-std::optional<std::uint8_t> Data::readUInt8(std::size_t o) const { return readLE<std::uint8_t>(o); }
-std::optional<std::int8_t> Data::readInt8(std::size_t o) const { return readLE<std::int8_t>(o); }
-std::optional<std::uint16_t> Data::readUInt16(std::size_t o) const { return readLE<std::uint16_t>(o); }
-std::optional<std::int16_t> Data::readInt16(std::size_t o) const { return readLE<std::int16_t>(o); }
-std::optional<std::uint32_t> Data::readUInt32(std::size_t o) const { return readLE<std::uint32_t>(o); }
-std::optional<std::int32_t> Data::readInt32(std::size_t o) const { return readLE<std::int32_t>(o); }
-std::optional<std::uint64_t> Data::readUInt64(std::size_t o) const { return readLE<std::uint64_t>(o); }
-std::optional<std::int64_t> Data::readInt64(std::size_t o) const { return readLE<std::int64_t>(o); }
-std::optional<float> Data::readFloat(std::size_t o) const { return readLE<float>(o); }
-std::optional<double> Data::readDouble(std::size_t o) const { return readLE<double>(o); }
+std::optional<std::uint8_t> Data::readUInt8(std::size_t o) const {
+  return readLE<std::uint8_t>(o);
+}
+std::optional<std::int8_t> Data::readInt8(std::size_t o) const {
+  return readLE<std::int8_t>(o);
+}
+std::optional<std::uint16_t> Data::readUInt16(std::size_t o) const {
+  return readLE<std::uint16_t>(o);
+}
+std::optional<std::int16_t> Data::readInt16(std::size_t o) const {
+  return readLE<std::int16_t>(o);
+}
+std::optional<std::uint32_t> Data::readUInt32(std::size_t o) const {
+  return readLE<std::uint32_t>(o);
+}
+std::optional<std::int32_t> Data::readInt32(std::size_t o) const {
+  return readLE<std::int32_t>(o);
+}
+std::optional<std::uint64_t> Data::readUInt64(std::size_t o) const {
+  return readLE<std::uint64_t>(o);
+}
+std::optional<std::int64_t> Data::readInt64(std::size_t o) const {
+  return readLE<std::int64_t>(o);
+}
+std::optional<float> Data::readFloat(std::size_t o) const {
+  return readLE<float>(o);
+}
+std::optional<double> Data::readDouble(std::size_t o) const {
+  return readLE<double>(o);
+}
 
 bool isValidUTF8(std::string_view s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
@@ -83,8 +103,7 @@ bool isValidUTF8(std::string_view s) {
       }
       cp = (cp << 6) | (p[i + k] & 0x3F);
     }
-    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-        (cp >= 0xD800 && cp <= 0xDFFF)) {
+    if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) || (cp >= 0xD800 && cp <= 0xDFFF)) {
       return false;
     }
     i += len;
@@ -103,18 +122,26 @@ namespace {
 constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 int base64Value(char c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
+  if (c >= 'A' && c <= 'Z')
+    return c - 'A';
+  if (c >= 'a' && c <= 'z')
+    return c - 'a' + 26;
+  if (c >= '0' && c <= '9')
+    return c - '0' + 52;
+  if (c == '+')
+    return 62;
+  if (c == '/')
+    return 63;
   return -1;
 }
 
 int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
   return -1;
 }
 } // namespace
@@ -173,8 +200,10 @@ std::optional<Data> Data::fromBase64(std::string_view text) {
     }
     const std::uint32_t n = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
     out.push_back(static_cast<std::uint8_t>(n >> 16));
-    if (padding < 2) out.push_back(static_cast<std::uint8_t>(n >> 8));
-    if (padding < 1) out.push_back(static_cast<std::uint8_t>(n));
+    if (padding < 2)
+      out.push_back(static_cast<std::uint8_t>(n >> 8));
+    if (padding < 1)
+      out.push_back(static_cast<std::uint8_t>(n));
     // Canonical form only: the bits hidden under the padding must be zero.
     if ((padding == 1 && (v[2] & 0x3)) || (padding == 2 && (v[1] & 0xF))) {
       return std::nullopt;

@@ -537,6 +537,10 @@ std::string Decimal::toString() const {
   return out;
 }
 
+// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
 double Decimal::toDouble() const {
   if (nan_) {
     return std::nan("");
@@ -546,6 +550,7 @@ double Decimal::toDouble() const {
   std::from_chars(text.data(), text.data() + text.size(), v);
   return v;
 }
+#pragma GCC diagnostic pop
 
 std::optional<std::int64_t> Decimal::toInt64() const {
   if (nan_) {

@@ -59,7 +59,8 @@ public:
   Attributes attributes() const { return attributes_; }
   QoS qos() const { return qos_; }
   bool isMain() const;
-  /// True while the calling thread is running a block of this queue (always true for the main queue on the main thread).
+  /// True while the calling thread is running a block of this queue (always true for the main queue on the main
+  /// thread).
   bool isCurrent() const;
 
 protected:

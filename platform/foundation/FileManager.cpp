@@ -43,9 +43,15 @@ FileManager& FileManager::defaultManager() {
   return manager;
 }
 
-fs::path FileManager::temporaryDirectory() const { return ensured(appHome() / "files" / "tmp"); }
-fs::path FileManager::cachesDirectory() const { return ensured(appHome() / "files" / "Library" / "Caches"); }
-fs::path FileManager::documentsDirectory() const { return ensured(appHome() / "files" / "Documents"); }
+fs::path FileManager::temporaryDirectory() const {
+  return ensured(appHome() / "files" / "tmp");
+}
+fs::path FileManager::cachesDirectory() const {
+  return ensured(appHome() / "files" / "Library" / "Caches");
+}
+fs::path FileManager::documentsDirectory() const {
+  return ensured(appHome() / "files" / "Documents");
+}
 
 bool FileManager::createDirectory(const fs::path& path, bool withIntermediateDirectories) const {
   std::error_code ec;

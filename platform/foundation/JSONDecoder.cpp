@@ -1,4 +1,5 @@
 #include "platform/foundation/JSONDecoder.h"
+#include "platform/foundation/internal/JSONNumber.h"
 
 #include "platform/foundation/JSONValue.h"
 
@@ -243,42 +244,6 @@ bool unescapeInto(const char* p, std::string& out) {
   }
 }
 
-// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-bool isJSONNumberText(std::string_view t) {
-  std::size_t i = 0;
-  auto digits = [&] {
-    const std::size_t start = i;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-      ++i;
-    }
-    return i > start;
-  };
-  if (i < t.size() && t[i] == '-') {
-    ++i;
-  }
-  if (i < t.size() && t[i] == '0') {
-    ++i;
-  } else if (!digits()) {
-    return false;
-  }
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    if (!digits()) {
-      return false;
-    }
-  }
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-      ++i;
-    }
-    if (!digits()) {
-      return false;
-    }
-  }
-  return i == t.size();
-}
-
 // One parser and one padded copy of the input per thread, reused across documents. A decode that starts
 // another decode from inside (a record decoding an embedded JSON text) gets a fresh pair.
 struct Member {
@@ -480,7 +445,7 @@ std::string SingleValueDecodingContainer::decodeNumberText() {
     throwReadFailure(v, &path_, simdjson::INCORRECT_TYPE, "number");
   }
   const std::string_view text = trimmedToken(v.raw_json_token());
-  if (!isJSONNumberText(text)) {
+  if (!json_detail::isJSONNumberText(text)) {
     throwInvalid(&path_, simdjson::NUMBER_ERROR);
   }
   // Step past the number; a value beyond the double range is still a valid number here.

@@ -1,4 +1,5 @@
 #include "platform/foundation/JSONEncoder.h"
+#include "platform/foundation/internal/JSONNumber.h"
 
 #include "platform/foundation/Data.h"
 #include "platform/foundation/JSONValue.h"
@@ -54,13 +55,27 @@ void appendEscaped(std::string& out, std::string_view s) {
     out.append(s.data() + runStart, i - runStart);
     runStart = i + 1;
     switch (c) {
-    case '"': out += "\\\""; break;
-    case '\\': out += "\\\\"; break;
-    case '\n': out += "\\n"; break;
-    case '\r': out += "\\r"; break;
-    case '\t': out += "\\t"; break;
-    case '\b': out += "\\b"; break;
-    case '\f': out += "\\f"; break;
+    case '"':
+      out += "\\\"";
+      break;
+    case '\\':
+      out += "\\\\";
+      break;
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    case '\b':
+      out += "\\b";
+      break;
+    case '\f':
+      out += "\\f";
+      break;
     default:
       out += "\\u00";
       out.push_back(hex[c >> 4]);
@@ -71,46 +86,14 @@ void appendEscaped(std::string& out, std::string_view s) {
   out.push_back('"');
 }
 
-// JSON number grammar: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-bool isJSONNumber(std::string_view t) {
-  std::size_t i = 0;
-  auto digits = [&] {
-    const std::size_t start = i;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') {
-      ++i;
-    }
-    return i > start;
-  };
-  if (i < t.size() && t[i] == '-') {
-    ++i;
-  }
-  if (i < t.size() && t[i] == '0') {
-    ++i;
-  } else if (!digits()) {
-    return false;
-  }
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    if (!digits()) {
-      return false;
-    }
-  }
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
-      ++i;
-    }
-    if (!digits()) {
-      return false;
-    }
-  }
-  return i == t.size();
-}
-
 } // namespace
 
-void SingleValueEncodingContainer::encodeNil() { out_->append("null"); }
-void SingleValueEncodingContainer::encodeBool(bool value) { out_->append(value ? "true" : "false"); }
+void SingleValueEncodingContainer::encodeNil() {
+  out_->append("null");
+}
+void SingleValueEncodingContainer::encodeBool(bool value) {
+  out_->append(value ? "true" : "false");
+}
 
 void SingleValueEncodingContainer::encodeInt64(std::int64_t value) {
   char buf[24];
@@ -141,13 +124,15 @@ void SingleValueEncodingContainer::encodeString(std::string_view value) {
 }
 
 void SingleValueEncodingContainer::encodeNumberText(std::string_view text) {
-  if (!isJSONNumber(text)) {
+  if (!json_detail::isJSONNumberText(text)) {
     throw invalidValueError("\"" + std::string(text.substr(0, 40)) + "\" is not a JSON number");
   }
   out_->append(text);
 }
 
-KeyedEncodingContainer SingleValueEncodingContainer::keyedContainer() { return KeyedEncodingContainer(out_, &path_); }
+KeyedEncodingContainer SingleValueEncodingContainer::keyedContainer() {
+  return KeyedEncodingContainer(out_, &path_);
+}
 UnkeyedEncodingContainer SingleValueEncodingContainer::unkeyedContainer() {
   return UnkeyedEncodingContainer(out_, &path_);
 }
@@ -183,11 +168,21 @@ void JSONCoding<Data>::encode(SingleValueEncodingContainer& c, const Data& value
 
 void JSONCoding<JSONValue>::encode(SingleValueEncodingContainer& c, const JSONValue& value) {
   switch (value.kind()) {
-  case JSONValue::Kind::null: c.encodeNil(); break;
-  case JSONValue::Kind::boolean: c.encodeBool(*value.boolValue()); break;
-  case JSONValue::Kind::integer: c.encodeInt64(*value.integerValue()); break;
-  case JSONValue::Kind::number: c.encodeDouble(*value.doubleValue()); break;
-  case JSONValue::Kind::string: c.encodeString(*value.stringValue()); break;
+  case JSONValue::Kind::null:
+    c.encodeNil();
+    break;
+  case JSONValue::Kind::boolean:
+    c.encodeBool(*value.boolValue());
+    break;
+  case JSONValue::Kind::integer:
+    c.encodeInt64(*value.integerValue());
+    break;
+  case JSONValue::Kind::number:
+    c.encodeDouble(*value.doubleValue());
+    break;
+  case JSONValue::Kind::string:
+    c.encodeString(*value.stringValue());
+    break;
   case JSONValue::Kind::array: {
     UnkeyedEncodingContainer a = c.unkeyedContainer();
     for (const auto& element : *value.arrayValue()) {
@@ -205,9 +200,8 @@ void JSONCoding<JSONValue>::encode(SingleValueEncodingContainer& c, const JSONVa
   }
 }
 
-std::expected<std::string, EncodingError> json_detail::encodeDocument(const void* value,
-                                                                      void (*fn)(const void*,
-                                                                                 SingleValueEncodingContainer&)) {
+std::expected<std::string, EncodingError>
+json_detail::encodeDocument(const void* value, void (*fn)(const void*, SingleValueEncodingContainer&)) {
   std::string out;
   try {
     SingleValueEncodingContainer root = JSONEncoderAccess::make(&out);

@@ -50,9 +50,13 @@ struct EncodePath {
 std::string formatEncodePath(const EncodePath* node);
 
 template <class T>
-concept KeyedEncodable = requires(const T& t, KeyedEncodingContainer& c) { t.encode(c); };
+concept KeyedEncodable = requires(const T& t, KeyedEncodingContainer& c) {
+  t.encode(c);
+};
 template <class T>
-concept SingleValueEncodable = requires(const T& t, SingleValueEncodingContainer& c) { t.encode(c); };
+concept SingleValueEncodable = requires(const T& t, SingleValueEncodingContainer& c) {
+  t.encode(c);
+};
 template <class T>
 struct IsOptionalE : std::false_type {};
 template <class T>
@@ -208,9 +212,8 @@ class JSONEncoder {
 public:
   template <class T>
   static std::expected<std::string, EncodingError> encode(const T& value) {
-    return json_detail::encodeDocument(&value, [](const void* v, SingleValueEncodingContainer& root) {
-      root.encode(*static_cast<const T*>(v));
-    });
+    return json_detail::encodeDocument(
+        &value, [](const void* v, SingleValueEncodingContainer& root) { root.encode(*static_cast<const T*>(v)); });
   }
 };
 

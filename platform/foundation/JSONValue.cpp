@@ -39,11 +39,21 @@ std::optional<double> JSONValue::doubleValue() const {
   return std::nullopt;
 }
 
-const std::string* JSONValue::stringValue() const { return std::get_if<std::string>(&storage_); }
-const JSONValue::Array* JSONValue::arrayValue() const { return std::get_if<Array>(&storage_); }
-const JSONValue::Object* JSONValue::objectValue() const { return std::get_if<Object>(&storage_); }
-JSONValue::Array* JSONValue::arrayValue() { return std::get_if<Array>(&storage_); }
-JSONValue::Object* JSONValue::objectValue() { return std::get_if<Object>(&storage_); }
+const std::string* JSONValue::stringValue() const {
+  return std::get_if<std::string>(&storage_);
+}
+const JSONValue::Array* JSONValue::arrayValue() const {
+  return std::get_if<Array>(&storage_);
+}
+const JSONValue::Object* JSONValue::objectValue() const {
+  return std::get_if<Object>(&storage_);
+}
+JSONValue::Array* JSONValue::arrayValue() {
+  return std::get_if<Array>(&storage_);
+}
+JSONValue::Object* JSONValue::objectValue() {
+  return std::get_if<Object>(&storage_);
+}
 
 const JSONValue* JSONValue::find(std::string_view key) const {
   if (auto* object = objectValue()) {

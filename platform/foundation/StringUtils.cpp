@@ -275,6 +275,10 @@ std::string printfOne(const std::string& cFormat, auto value) {
   return out;
 }
 
+// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string cFormatFor(const Conversion& s, const char* length, char conversion) {
   std::string f = "%" + s.flags;
   if (s.width >= 0) {
@@ -285,6 +289,7 @@ std::string cFormatFor(const Conversion& s, const char* length, char conversion)
   }
   return f + length + conversion;
 }
+#pragma GCC diagnostic pop
 
 std::int64_t narrowSigned(std::int64_t v, const std::string& length) {
   if (length == "hh") {
@@ -452,6 +457,10 @@ std::string formatWithArguments(std::string_view format, std::span<const FormatA
       ++i;
       ok = readNumber(format, i, s.precision) && ok;
     }
+// g++ 12 at -O3 wrongly reports an overflow when a literal is assigned here (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
     for (const char* len : {"hh", "ll", "h", "l", "q", "z", "j", "t", "L"}) {
       if (format.substr(i).starts_with(len)) {
         s.length = len;
@@ -459,6 +468,7 @@ std::string formatWithArguments(std::string_view format, std::span<const FormatA
         break;
       }
     }
+#pragma GCC diagnostic pop
     if (i >= format.size()) {
       out += format.substr(start);
       break;

@@ -6,13 +6,31 @@ namespace foundation {
 
 namespace {
 
-bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isHex(char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-bool isUnreserved(char c) { return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~'; }
+bool isAlpha(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool isHex(char c) {
+  return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+bool isUnreserved(char c) {
+  return isAlpha(c) || isDigit(c) || c == '-' || c == '.' || c == '_' || c == '~';
+}
 bool isSubDelim(char c) {
   switch (c) {
-  case '!': case '$': case '&': case '\'': case '(': case ')': case '*': case '+': case ',': case ';': case '=':
+  case '!':
+  case '$':
+  case '&':
+  case '\'':
+  case '(':
+  case ')':
+  case '*':
+  case '+':
+  case ',':
+  case ';':
+  case '=':
     return true;
   default:
     return false;
@@ -243,17 +261,27 @@ std::optional<URLComponents> URLComponents::fromString(std::string_view text) {
   return c;
 }
 
-std::optional<std::string> URLComponents::user() const { return decoded(user_); }
-std::optional<std::string> URLComponents::password() const { return decoded(password_); }
+std::optional<std::string> URLComponents::user() const {
+  return decoded(user_);
+}
+std::optional<std::string> URLComponents::password() const {
+  return decoded(password_);
+}
 std::optional<std::string> URLComponents::host() const {
   if (host_ && host_->starts_with('[')) {
     return host_->substr(1, host_->size() - 2);
   }
   return decoded(host_);
 }
-std::string URLComponents::path() const { return url_encoding::percentDecode(path_).value_or(path_); }
-std::optional<std::string> URLComponents::query() const { return decoded(query_); }
-std::optional<std::string> URLComponents::fragment() const { return decoded(fragment_); }
+std::string URLComponents::path() const {
+  return url_encoding::percentDecode(path_).value_or(path_);
+}
+std::optional<std::string> URLComponents::query() const {
+  return decoded(query_);
+}
+std::optional<std::string> URLComponents::fragment() const {
+  return decoded(fragment_);
+}
 
 bool URLComponents::setScheme(std::optional<std::string> scheme) {
   if (scheme) {
@@ -279,10 +307,16 @@ std::optional<std::string> encodedOrNone(std::optional<std::string_view> text, u
 }
 } // namespace
 
-void URLComponents::setUser(std::optional<std::string_view> v) { user_ = encodedOrNone(v, url_encoding::Component::user); }
+void URLComponents::setUser(std::optional<std::string_view> v) {
+  user_ = encodedOrNone(v, url_encoding::Component::user);
+}
 void URLComponents::setPassword(std::optional<std::string_view> v) {
   password_ = encodedOrNone(v, url_encoding::Component::password);
 }
+// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
 void URLComponents::setHost(std::optional<std::string_view> v) {
   if (v && v->find(':') != std::string_view::npos && !v->starts_with('[')) {
     host_ = "[" + std::string(*v) + "]"; // an IPv6 address
@@ -290,6 +324,7 @@ void URLComponents::setHost(std::optional<std::string_view> v) {
   }
   host_ = encodedOrNone(v, url_encoding::Component::user);
 }
+#pragma GCC diagnostic pop
 bool URLComponents::setPort(std::optional<int> port) {
   if (port && (*port < 0 || *port > 65535)) {
     return false;
@@ -297,7 +332,9 @@ bool URLComponents::setPort(std::optional<int> port) {
   port_ = port;
   return true;
 }
-void URLComponents::setPath(std::string_view v) { path_ = url_encoding::percentEncode(v, url_encoding::Component::path); }
+void URLComponents::setPath(std::string_view v) {
+  path_ = url_encoding::percentEncode(v, url_encoding::Component::path);
+}
 void URLComponents::setQuery(std::optional<std::string_view> v) {
   query_ = encodedOrNone(v, url_encoding::Component::query);
 }
@@ -391,9 +428,14 @@ std::optional<std::string> URLComponents::string() const {
       out += "@";
     }
     out += host_.value_or("");
+// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (port_) {
       out += ":" + std::to_string(*port_);
     }
+#pragma GCC diagnostic pop
   }
   out += path_;
   if (query_) {

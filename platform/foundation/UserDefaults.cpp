@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::string_view kDataKey = "$data";
 
-fs::path storePath() { return appHome() / "defaults.json"; }
+fs::path storePath() {
+  return appHome() / "defaults.json";
+}
 
 std::string timestamp() {
   const auto now = std::chrono::system_clock::now();
@@ -80,9 +82,10 @@ void UserDefaults::loadIfNeeded() const {
   // Keep the damaged file for inspection rather than overwriting it with the next change.
   const fs::path aside = path.string() + ".damaged-" + timestamp();
   fs::rename(path, aside, ec);
-  lastLoadProblem_ = "defaults.json is damaged (" + problem + "); " +
-                     (ec ? "it could not be moved aside (" + ec.message() + ")" : "moved to " + aside.filename().string()) +
-                     "; starting with empty defaults";
+  lastLoadProblem_ =
+      "defaults.json is damaged (" + problem + "); " +
+      (ec ? "it could not be moved aside (" + ec.message() + ")" : "moved to " + aside.filename().string()) +
+      "; starting with empty defaults";
   std::fprintf(stderr, "UserDefaults: %s\n", lastLoadProblem_->c_str());
 }
 
@@ -117,8 +120,12 @@ std::optional<JSONValue> UserDefaults::lookup(std::string_view key) const {
   return std::nullopt;
 }
 
-void UserDefaults::setBool(std::string_view key, bool value) { store(key, JSONValue(value)); }
-void UserDefaults::setInteger(std::string_view key, std::int64_t value) { store(key, JSONValue(value)); }
+void UserDefaults::setBool(std::string_view key, bool value) {
+  store(key, JSONValue(value));
+}
+void UserDefaults::setInteger(std::string_view key, std::int64_t value) {
+  store(key, JSONValue(value));
+}
 void UserDefaults::setDouble(std::string_view key, double value) {
   if (!std::isfinite(value)) {
     std::fprintf(stderr, "UserDefaults: not saved: %.*s is not a finite number\n", static_cast<int>(key.size()),
@@ -127,12 +134,18 @@ void UserDefaults::setDouble(std::string_view key, double value) {
   }
   store(key, JSONValue(value));
 }
-void UserDefaults::setString(std::string_view key, std::string_view value) { store(key, JSONValue(value)); }
+void UserDefaults::setString(std::string_view key, std::string_view value) {
+  store(key, JSONValue(value));
+}
 void UserDefaults::setData(std::string_view key, const Data& value) {
   store(key, JSONValue(JSONValue::Object{{std::string(kDataKey), JSONValue(value.base64EncodedString())}}));
 }
-void UserDefaults::setObject(std::string_view key, const JSONValue& value) { store(key, value); }
-void UserDefaults::removeObjectForKey(std::string_view key) { store(key, std::nullopt); }
+void UserDefaults::setObject(std::string_view key, const JSONValue& value) {
+  store(key, value);
+}
+void UserDefaults::removeObjectForKey(std::string_view key) {
+  store(key, std::nullopt);
+}
 
 bool UserDefaults::boolForKey(std::string_view key) const {
   auto v = lookup(key);
@@ -223,7 +236,9 @@ std::optional<JSONValue::Object> UserDefaults::dictionaryForKey(std::string_view
   return std::nullopt;
 }
 
-std::optional<JSONValue> UserDefaults::objectForKey(std::string_view key) const { return lookup(key); }
+std::optional<JSONValue> UserDefaults::objectForKey(std::string_view key) const {
+  return lookup(key);
+}
 
 std::optional<std::string> UserDefaults::lastLoadProblem() const {
   std::lock_guard lock(mutex_);

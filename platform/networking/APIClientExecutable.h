@@ -40,6 +40,9 @@ void reportSessionExpired();
 /// The rule every client applies to a reply: 401 reports the expired session and fails with tokenExpired; 2xx
 /// goes to the handler; any other status is the server's error reply, decoded into the response type when it
 /// can be, else a message naming the status.
+// g++ 12 at -O3 wrongly thinks the reply inside the std::expected may be uninitialised once inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 template <class T, class Handler>
 std::expected<T, APIClientError> interpret(APIResponseResult result, const Handler& handler) {
   if (!result) {
@@ -61,6 +64,7 @@ std::expected<T, APIClientError> interpret(APIResponseResult result, const Handl
   return std::unexpected(
       APIClientError::message("The server answered with status " + std::to_string(response.statusCode) + "."));
 }
+#pragma GCC diagnostic pop
 } // namespace detail
 
 class APIClientExecutable {

@@ -56,6 +56,7 @@ TextAttributes TextAttributes::merging(const TextAttributes& o) const {
   take(r.underlineColor, o.underlineColor);
   take(r.strikethroughStyle, o.strikethroughStyle);
   take(r.link, o.link);
+  take(r.attachment, o.attachment);
   return r;
 }
 
@@ -64,6 +65,17 @@ AttributedString::AttributedString(std::string text, TextAttributes attributes)
   if (length16_ > 0) {
     runs_.push_back({{0, length16_}, std::move(attributes)});
   }
+}
+
+Size TextAttachment::displaySize() const {
+  if (bounds.size.width != 0 || bounds.size.height != 0 || !image) {
+    return bounds.size;
+  }
+  return image->size();
+}
+
+AttributedString AttributedString::withAttachment(TextAttachment attachment) {
+  return AttributedString(kAttachmentCharacter, TextAttributes{.attachment = std::move(attachment)});
 }
 
 std::size_t AttributedString::byteOffset(std::size_t index) const {
@@ -152,6 +164,17 @@ void AttributedString::append(const AttributedString& other) {
     runs_.push_back(std::move(r));
   }
   normalize();
+}
+
+AttributedString AttributedString::scalingFonts(ContentSizeCategory category) const {
+  AttributedString out = *this;
+  for (Run& run : out.runs_) {
+    if (run.attributes.font) {
+      run.attributes.font = run.attributes.font->scaledForContentSizeCategory(category);
+    }
+  }
+  out.normalize();
+  return out;
 }
 
 Rect AttributedString::boundingRect(Size constraint, int numberOfLines) const {

@@ -4,6 +4,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/Image.h"
 
 #include <optional>
 #include <string>
@@ -36,6 +37,20 @@ struct ParagraphStyle {
   bool operator==(const ParagraphStyle&) const = default;
 };
 
+/// An image laid out inline as one character of the text. `bounds` places it against the baseline: y is the
+/// distance of its bottom above the baseline (negative lowers it), x a gap before it that the line advances by
+/// too; a zero-sized bounds uses the image's size.
+struct TextAttachment {
+  std::optional<Image> image;
+  Rect bounds;
+  bool operator==(const TextAttachment&) const = default;
+  /// The size it takes in the line.
+  Size displaySize() const;
+};
+
+/// The character that stands for an attachment in the string (U+FFFC).
+inline constexpr const char* kAttachmentCharacter = "\xEF\xBF\xBC";
+
 struct TextAttributes {
   std::optional<Font> font;
   std::optional<Color> foregroundColor;
@@ -46,6 +61,7 @@ struct TextAttributes {
   std::optional<Color> underlineColor;
   std::optional<UnderlineStyle> strikethroughStyle;
   std::optional<std::string> link;
+  std::optional<TextAttachment> attachment;
   bool operator==(const TextAttributes&) const = default;
   /// Attributes set in `other` replace these.
   TextAttributes merging(const TextAttributes& other) const;
@@ -67,6 +83,8 @@ public:
 
   AttributedString() = default;
   explicit AttributedString(std::string text, TextAttributes attributes = {});
+  /// One attachment character carrying `attachment`.
+  static AttributedString withAttachment(TextAttachment attachment);
 
   const std::string& string() const { return text_; }
   /// Length in UTF-16 code units.
@@ -80,6 +98,8 @@ public:
   /// Adds to the attributes over `range`; attributes set in `attributes` win.
   void addAttributes(const TextAttributes& attributes, TextRange range);
   void append(const AttributedString& other);
+  /// A copy whose scalable fonts (made by `FontMetrics::scaledFont`) are scaled again for `category`.
+  AttributedString scalingFonts(ContentSizeCategory category) const;
 
   /// Byte offset in `string()` of a UTF-16 index.
   std::size_t byteOffset(std::size_t utf16Index) const;

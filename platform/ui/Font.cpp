@@ -295,7 +295,88 @@ Float FontMetrics::scaledValue(Float value, ContentSizeCategory category) {
 }
 
 Font FontMetrics::scaledFont(const Font& font, ContentSizeCategory category) {
-  return font.withSize(scaledValue(font.pointSize(), category));
+  Font scaled = font.withSize(scaledValue(font.pointSize(), category));
+  scaled.textStyle_ = FontTextStyle::body;
+  scaled.unscaledSize_ = font.pointSize();
+  return scaled;
+}
+
+Font Font::scaledForContentSizeCategory(ContentSizeCategory category) const {
+  if (!textStyle_) {
+    return *this;
+  }
+  return FontMetrics::scaledFont(withSize(unscaledPointSize()), category);
+}
+
+namespace {
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool isSystemFamily(std::string_view family) {
+  for (std::string_view n : {"system-ui", "-apple-system", "sans-serif", ".SF UI Text", "Roboto"}) {
+    if (equalsIgnoringCase(family, n)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+} // namespace
+
+std::optional<Font> Font::familyNamed(std::string_view family, Float size, bool bold, bool italic) {
+  if (isSystemFamily(family)) {
+    return systemFont(size, bold ? FontWeight::bold : FontWeight::regular);
+  }
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  // The face whose weight is closest to the one asked for, preferring the asked slant.
+  const int wantWeight = bold ? 700 : 400;
+  std::shared_ptr<const FaceInfo> best;
+  int bestScore = 0;
+  for (const auto& [name, face] : r.faces) {
+    if (!equalsIgnoringCase(face->family, family)) {
+      continue;
+    }
+    const bool faceItalic = face->style != PANGO_STYLE_NORMAL;
+    const int score = std::abs(face->weight - wantWeight) + (faceItalic != italic ? 1000 : 0) +
+                      (face->stretch != PANGO_STRETCH_NORMAL ? 10 : 0);
+    if (!best || score < bestScore) {
+      best = face;
+      bestScore = score;
+    }
+  }
+  if (!best) {
+    return std::nullopt;
+  }
+  return Font(best, size);
+}
+
+std::optional<Font> Font::withTraits(bool bold, bool italic) const {
+  if (bold == isBold() && italic == isItalic()) {
+    return *this;
+  }
+  if (face_->system) {
+    if (italic) {
+      return std::nullopt; // no italic system face is drawn here
+    }
+    return systemFont(size_, bold ? FontWeight::bold : FontWeight::regular);
+  }
+  auto f = familyNamed(face_->family, size_, bold, italic);
+  if (!f || f->isBold() != bold || f->isItalic() != italic) {
+    return std::nullopt;
+  }
+  return f;
+}
+
+bool Font::isBold() const {
+  return face_->weight >= 600;
+}
+bool Font::isItalic() const {
+  return face_->style != PANGO_STYLE_NORMAL;
 }
 
 Font FontMetrics::scaledFont(const Font& font) {

@@ -18,6 +18,9 @@ struct FaceInfo;
 
 enum class FontWeight { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
 
+/// The text style a scaled font follows. Only the default metrics (body) are used by the app.
+enum class FontTextStyle { body };
+
 class Font {
 public:
   /// The registered face with this PostScript name (for example "Lato-Bold"), or none when no such face is
@@ -35,7 +38,26 @@ public:
   const std::string& familyName() const;
   Float pointSize() const { return size_; }
   bool isSystemFont() const;
+  /// A plain font of this face at `pointSize` (it does not follow the text size setting).
   Font withSize(Float pointSize) const;
+
+  /// A face of `family` (for example "Lato"), bold and/or italic where the family has such a face, or none
+  /// when no face of that family is registered. "System" families give the system font.
+  static std::optional<Font> familyNamed(std::string_view family, Float pointSize, bool bold = false,
+                                         bool italic = false);
+  /// The same family with the bold / italic face, or none when the family has no such face.
+  std::optional<Font> withTraits(bool bold, bool italic) const;
+  bool isBold() const;
+  bool isItalic() const;
+
+  // Dynamic type: a font made by `FontMetrics::scaledFont` remembers its style and the size it was scaled from,
+  // so views that adjust to the content size category can scale it again.
+  const std::optional<FontTextStyle>& textStyle() const { return textStyle_; }
+  /// The size before scaling (the point size for a plain font).
+  Float unscaledPointSize() const { return unscaledSize_.value_or(size_); }
+  bool isScalable() const { return textStyle_.has_value(); }
+  /// For a scalable font: the same font scaled for `category`; a plain font is returned unchanged.
+  Font scaledForContentSizeCategory(ContentSizeCategory category) const;
 
   // Metrics in points, as the platform reports them (descender is negative).
   Float ascender() const;
@@ -53,6 +75,9 @@ private:
   Font(std::shared_ptr<const internal::FaceInfo> face, Float size) : face_(std::move(face)), size_(size) {}
   std::shared_ptr<const internal::FaceInfo> face_;
   Float size_ = 12;
+  std::optional<FontTextStyle> textStyle_;
+  std::optional<Float> unscaledSize_;
+  friend class FontMetrics;
 };
 
 /// The faces the process has made known, by PostScript name. Nothing is registered at start.
@@ -77,6 +102,7 @@ public:
 class FontMetrics {
 public:
   static Float scaledValue(Float value, ContentSizeCategory category);
+  /// The font scaled for `category`; the result remembers `font`'s size and the body style.
   static Font scaledFont(const Font& font, ContentSizeCategory category);
   /// Uses the current trait collection's category.
   static Font scaledFont(const Font& font);

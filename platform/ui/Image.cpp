@@ -1,5 +1,7 @@
 #include "platform/ui/Image.h"
 
+#include <algorithm>
+
 #include <cairo.h>
 #include <map>
 #include <mutex>
@@ -136,9 +138,19 @@ std::vector<std::uint8_t> Image::pngData() const {
   return out;
 }
 
+Image Image::resizableImage(const EdgeInsets& capInsets, ImageResizingMode mode) const {
+  Image i = *this;
+  const auto clampedInset = [](Float v, Float limit) { return std::clamp<Float>(v, 0, std::max<Float>(limit, 0)); };
+  i.capInsets_ = {clampedInset(capInsets.top, size_.height), clampedInset(capInsets.left, size_.width),
+                  clampedInset(capInsets.bottom, size_.height - clampedInset(capInsets.top, size_.height)),
+                  clampedInset(capInsets.right, size_.width - clampedInset(capInsets.left, size_.width))};
+  i.resizingMode_ = mode;
+  return i;
+}
+
 bool Image::operator==(const Image& o) const {
   return bitmap_ == o.bitmap_ && size_ == o.size_ && scale_ == o.scale_ && mode_ == o.mode_ && tint_ == o.tint_ &&
-         name_ == o.name_;
+         name_ == o.name_ && capInsets_ == o.capInsets_ && resizingMode_ == o.resizingMode_;
 }
 
 void ImageRegistry::registerImage(std::string_view module, std::string_view name, Image image) {

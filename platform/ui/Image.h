@@ -16,6 +16,7 @@
 namespace ui {
 
 enum class ImageRenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+enum class ImageResizingMode { tile, stretch };
 
 /// Premultiplied 32-bit ARGB pixels in native byte order (Cairo's ARGB32).
 struct Bitmap {
@@ -55,6 +56,12 @@ public:
   /// Encodes the pixels as PNG; empty for an image without pixels.
   std::vector<std::uint8_t> pngData() const;
 
+  /// A copy whose caps (insets in points) keep their size when it is drawn larger or smaller: corners as they
+  /// are, edges stretched along their side, the centre stretched both ways. Tiling is drawn as stretching.
+  Image resizableImage(const EdgeInsets& capInsets, ImageResizingMode mode = ImageResizingMode::tile) const;
+  const EdgeInsets& capInsets() const { return capInsets_; }
+  ImageResizingMode resizingMode() const { return resizingMode_; }
+
   bool operator==(const Image& o) const;
 
 private:
@@ -65,6 +72,8 @@ private:
   ImageRenderingMode mode_ = ImageRenderingMode::automatic;
   std::optional<Color> tint_;
   std::string name_;
+  EdgeInsets capInsets_;
+  ImageResizingMode resizingMode_ = ImageResizingMode::stretch;
 };
 
 /// Named images of one module (for example "Razeve"); the empty module name is the shared registry.

@@ -61,6 +61,18 @@ void Label::setAttributedText(AttributedString text) {
   textChanged();
 }
 
+void Label::contentSizeCategoryDidChange() {
+  if (!adjustsFontForContentSizeCategory) {
+    return;
+  }
+  const ContentSizeCategory category = traitCollection().preferredContentSizeCategory;
+  font_ = font_.scaledForContentSizeCategory(category);
+  if (attributed_) {
+    text_ = text_.scalingFonts(category);
+  }
+  textChanged();
+}
+
 void Label::setFont(const Font& f) {
   font_ = f;
   textChanged();

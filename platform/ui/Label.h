@@ -31,6 +31,8 @@ public:
   void setLineBreakMode(LineBreakMode m);
   Float preferredMaxLayoutWidth() const { return preferredMaxLayoutWidth_; }
   void setPreferredMaxLayoutWidth(Float w);
+  /// When true, a scalable font (and the scalable fonts of attributed text) follows the content size category
+  /// of the view's traits.
   bool adjustsFontForContentSizeCategory = false;
 
   Size intrinsicContentSize() const override;
@@ -41,6 +43,9 @@ public:
   void draw(const Rect& rect, GraphicsContext& context) override;
   /// Draws the text in `rect` (vertically centred); subclasses shrink the rectangle for insets.
   virtual void drawText(const Rect& rect, GraphicsContext& context);
+
+protected:
+  void contentSizeCategoryDidChange() override;
 
 private:
   TextMeasurement measure(Float width) const;

@@ -3,6 +3,7 @@
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/internal/CairoDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ui {
@@ -63,18 +64,56 @@ void drawImage(cairo_t* cr, const Image& image, const Rect& rect, std::optional<
   }
   cairo_surface_t* s =
       cairo_image_surface_create_for_data(data.data(), CAIRO_FORMAT_ARGB32, bitmap->width, bitmap->height, stride);
-  cairo_save(cr);
-  cairo_translate(cr, rect.origin.x, rect.origin.y);
-  cairo_scale(cr, rect.size.width / bitmap->width, rect.size.height / bitmap->height);
-  if (tint) {
-    // A template image is its alpha, painted in the tint.
-    setColor(cr, *tint);
-    cairo_mask_surface(cr, s, 0, 0);
+  // Draws the source rectangle `from` (pixels) into `to` (points).
+  // A piece of a resizable image samples only its own pixels (padded at its edges), so caps do not bleed.
+  const auto piece = [&](const Rect& from, const Rect& to, bool isolated) {
+    if (from.size.width <= 0 || from.size.height <= 0 || to.size.width <= 0 || to.size.height <= 0) {
+      return;
+    }
+    cairo_surface_t* source = isolated ? cairo_surface_create_for_rectangle(s, from.origin.x, from.origin.y,
+                                                                            from.size.width, from.size.height)
+                                       : cairo_surface_reference(s);
+    cairo_save(cr);
+    cairo_rectangle(cr, to.origin.x, to.origin.y, to.size.width, to.size.height);
+    cairo_clip(cr);
+    cairo_translate(cr, to.origin.x, to.origin.y);
+    cairo_scale(cr, to.size.width / from.size.width, to.size.height / from.size.height);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
+    if (isolated) {
+      cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    }
+    if (tint) {
+      // A template image is its alpha, painted in the tint.
+      setColor(cr, *tint);
+      cairo_mask(cr, pattern);
+    } else {
+      cairo_set_source(cr, pattern);
+      cairo_paint(cr);
+    }
+    cairo_pattern_destroy(pattern);
+    cairo_restore(cr);
+    cairo_surface_destroy(source);
+  };
+  const EdgeInsets caps = image.capInsets();
+  if (caps == EdgeInsets::zero()) {
+    piece({0, 0, Float(bitmap->width), Float(bitmap->height)}, rect, false);
   } else {
-    cairo_set_source_surface(cr, s, 0, 0);
-    cairo_paint(cr);
+    // Nine pieces: caps keep their size in points (shrunk together when the rectangle is too small for them).
+    const Float sx = Float(bitmap->width) / std::max<Float>(image.size().width, 1e-9);
+    const Float sy = Float(bitmap->height) / std::max<Float>(image.size().height, 1e-9);
+    const Float fitX = std::min<Float>(1, rect.size.width / std::max<Float>(caps.left + caps.right, 1e-9));
+    const Float fitY = std::min<Float>(1, rect.size.height / std::max<Float>(caps.top + caps.bottom, 1e-9));
+    const Float srcX[4] = {0, caps.left * sx, bitmap->width - caps.right * sx, Float(bitmap->width)};
+    const Float srcY[4] = {0, caps.top * sy, bitmap->height - caps.bottom * sy, Float(bitmap->height)};
+    const Float dstX[4] = {rect.minX(), rect.minX() + caps.left * fitX, rect.maxX() - caps.right * fitX, rect.maxX()};
+    const Float dstY[4] = {rect.minY(), rect.minY() + caps.top * fitY, rect.maxY() - caps.bottom * fitY, rect.maxY()};
+    for (int row = 0; row < 3; ++row) {
+      for (int col = 0; col < 3; ++col) {
+        piece({srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]},
+              {dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]}, true);
+      }
+    }
   }
-  cairo_restore(cr);
   cairo_surface_destroy(s);
 }
 
@@ -376,6 +415,15 @@ Image renderImage(View& view, Float scale) {
   }
   cairo_surface_destroy(s);
   return Image::fromBitmap(std::move(bitmap), scale);
+}
+
+void renderInContext(View& view, GraphicsContext& context) {
+  view.layoutIfNeeded();
+  auto* cr = static_cast<cairo_t*>(context.native());
+  cairo_save(cr);
+  cairo_translate(cr, -view.bounds().minX(), -view.bounds().minY());
+  renderLayer(cr, *view.layer(), true);
+  cairo_restore(cr);
 }
 
 bool renderPNG(View& view, const std::filesystem::path& path, Float scale) {

@@ -10,6 +10,9 @@ namespace ui {
 
 /// Lays the hierarchy out if needed and draws `view` (its bounds) at `scale` pixels per point.
 Image renderImage(View& view, Float scale = 3);
+/// Lays the hierarchy out if needed and draws `view` into `context` (an image renderer's, for example) with
+/// its bounds' origin at the context's current origin.
+void renderInContext(View& view, GraphicsContext& context);
 /// The same, written as a PNG file; false when the file cannot be written.
 bool renderPNG(View& view, const std::filesystem::path& path, Float scale = 3);
 

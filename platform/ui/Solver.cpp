@@ -55,6 +55,9 @@ constexpr double kEpsilon = 1e-8;
 bool nearZero(double v) {
   return std::abs(v) < kEpsilon;
 }
+// Objective coefficients are sums of weights up to 1e10, so their rounding noise is far above kEpsilon: a
+// coefficient within this fraction of the largest weight counts as zero.
+constexpr double kRelativeObjectiveEpsilon = 1e-12;
 
 enum class Kind : std::uint8_t { invalid, external, slack, error, dummy };
 constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
@@ -184,6 +187,7 @@ struct Solver::Impl {
   };
   std::vector<BasicRow> rows;
   Row objective;
+  double objectiveEpsilon = kEpsilon; // grows with the largest weight in the objective
   Row* artificial = nullptr;
   std::vector<std::uint32_t> infeasible;
   std::vector<ConstraintInfo> constraints;
@@ -234,6 +238,9 @@ struct Solver::Impl {
     }
     const bool required = c.priority >= kRequired;
     const double weight = c.weight > 0 ? c.weight : Solver::strength(c.priority);
+    if (!required) {
+      objectiveEpsilon = std::max(objectiveEpsilon, weight * kRelativeObjectiveEpsilon);
+    }
     switch (c.relation) {
     case Relation::lessThanOrEqual:
     case Relation::greaterThanOrEqual: {
@@ -304,11 +311,14 @@ struct Solver::Impl {
     addRow(entering, std::move(row));
   }
 
-  bool optimize(const Row& obj) {
+  // Primal simplex on `obj`; coefficients above -epsilon count as zero (rounding noise, not a direction that
+  // improves anything: treating it as one stopped the search early at an unbounded ray and left real
+  // improvements undone).
+  bool optimize(const Row& obj, double epsilon) {
     for (int guard = 0; guard < 100000; ++guard) {
       std::uint32_t entering = kNone;
       for (const Cell& c : obj.cells) {
-        if (kinds[c.sym] != Kind::dummy && c.coeff < 0) {
+        if (kinds[c.sym] != Kind::dummy && c.coeff < -epsilon) {
           entering = c.sym;
           break;
         }
@@ -344,14 +354,15 @@ struct Solver::Impl {
       const std::uint32_t leaving = infeasible.back();
       infeasible.pop_back();
       Row* row = rowFor(leaving);
-      if (!row || row->constant >= 0) {
+      if (!row || row->constant > -kEpsilon) {
         continue;
       }
       std::uint32_t entering = kNone;
       double ratio = std::numeric_limits<double>::max();
       for (const Cell& c : row->cells) {
         if (c.coeff > 0 && kinds[c.sym] != Kind::dummy) {
-          const double r = objective.coefficientFor(c.sym) / c.coeff;
+          const double o = objective.coefficientFor(c.sym);
+          const double r = (std::abs(o) < objectiveEpsilon ? 0.0 : o) / c.coeff;
           if (r < ratio) {
             ratio = r;
             entering = c.sym;
@@ -374,7 +385,7 @@ struct Solver::Impl {
     addRow(art, row);
     Row artObjective = row;
     artificial = &artObjective;
-    const bool optimized = optimize(artObjective);
+    const bool optimized = optimize(artObjective, kEpsilon);
     artificial = nullptr;
     const bool success = optimized && nearZero(artObjective.constant);
     if (rowFor(art)) {
@@ -457,7 +468,7 @@ struct Solver::Impl {
           // Cannot happen for a constraint with error variables; keep the objective clean regardless.
           removeErrorTerms(tag, info);
         }
-        optimize(objective);
+        optimize(objective, objectiveEpsilon);
         return std::unexpected(SolverError::unsatisfiable);
       }
     } else {
@@ -477,7 +488,7 @@ struct Solver::Impl {
       constraints.push_back(std::move(info));
     }
     ++liveCount;
-    if (!optimize(objective)) {
+    if (!optimize(objective, objectiveEpsilon)) {
       return std::unexpected(SolverError::internal);
     }
     return id;
@@ -513,7 +524,7 @@ struct Solver::Impl {
         takeRow(marker);
       }
     }
-    optimize(objective);
+    optimize(objective, objectiveEpsilon);
     return true;
   }
 
@@ -663,6 +674,27 @@ double Solver::value(Variable v) const {
 
 std::size_t Solver::constraintCount() const {
   return impl_->liveCount;
+}
+
+std::vector<ConstraintId> Solver::violatedRequiredConstraints(double tolerance) const {
+  std::vector<ConstraintId> out;
+  for (std::size_t i = 0; i < impl_->constraints.size(); ++i) {
+    const ConstraintInfo& c = impl_->constraints[i];
+    if (!c.alive || c.priority < kRequired) {
+      continue;
+    }
+    double v = c.expression.constant;
+    for (const Term& t : c.expression.terms) {
+      v += t.coefficient * value(t.variable);
+    }
+    const bool holds = c.relation == Relation::equal             ? std::abs(v) <= tolerance
+                       : c.relation == Relation::lessThanOrEqual ? v <= tolerance
+                                                                 : v >= -tolerance;
+    if (!holds) {
+      out.push_back(static_cast<ConstraintId>(i));
+    }
+  }
+  return out;
 }
 
 } // namespace ui::cassowary

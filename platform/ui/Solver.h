@@ -80,6 +80,10 @@ public:
   double value(Variable v) const;
   std::size_t constraintCount() const;
 
+  /// Required constraints that the current values do not satisfy within `tolerance` (none unless the solver is
+  /// at fault). Walks every constraint: meant for checks in tests and debug builds.
+  std::vector<ConstraintId> violatedRequiredConstraints(double tolerance = 1e-6) const;
+
   /// The weight a priority gets in the objective; a step of 125 is a factor of ten.
   static double strength(double priority);
 

@@ -272,13 +272,58 @@ Float TableView::rowHeightFor(const IndexPath& p, bool* measured) {
   return h;
 }
 
-void TableView::loadCounts() {
+void TableView::loadSectionChrome(int s, Section& sec) {
   auto ds = dataSource.lock();
   auto d = tableDelegate_.lock();
+  const auto titled = [&](const std::optional<std::string>& title, bool footer) -> std::shared_ptr<View> {
+    if (!title) {
+      return nullptr;
+    }
+    auto label = std::make_shared<Label>();
+    label->setText(*title);
+    if (footer && style_ != TableViewStyle::plain) {
+      label->setFont(Font::systemFont(13));
+      label->setTextColor(Color::secondaryLabel());
+      label->setNumberOfLines(0);
+    } else {
+      label->setFont(Font::boldSystemFont(17));
+    }
+    return label;
+  };
+  std::shared_ptr<View> header = d ? d->viewForHeader(*this, s) : nullptr;
+  if (!header && ds) {
+    header = titled(ds->titleForHeader(*this, s), false);
+  }
+  sec.headerView = header;
+  std::optional<Float> hh = d ? d->heightForHeader(*this, s) : std::nullopt;
+  if (!hh || *hh < 0) {
+    if (header) {
+      hh = sectionHeaderHeight >= 0 ? sectionHeaderHeight : kTitledHeaderHeight;
+    } else {
+      hh = style_ == TableViewStyle::plain ? 0 : kGroupedGapHeight;
+    }
+  }
+  sec.header = *hh;
+  std::shared_ptr<View> footer = d ? d->viewForFooter(*this, s) : nullptr;
+  if (!footer && ds) {
+    footer = titled(ds->titleForFooter(*this, s), true);
+  }
+  sec.footerView = footer;
+  std::optional<Float> fh = d ? d->heightForFooter(*this, s) : std::nullopt;
+  if (!fh || *fh < 0) {
+    fh = footer ? (sectionFooterHeight >= 0 ? sectionFooterHeight : kTitledHeaderHeight) : 0;
+  }
+  sec.footer = *fh;
+}
+
+void TableView::loadCounts() {
+  auto ds = dataSource.lock();
   const int n = ds ? std::max(0, ds->numberOfSections(*this)) : 0;
   for (auto& s : sections_) {
-    if (s.headerView) {
-      s.headerView->removeFromSuperview();
+    for (const auto* v : {&s.headerView, &s.footerView}) {
+      if (*v && (*v)->superviewPointer() == this) {
+        (*v)->removeFromSuperview();
+      }
     }
   }
   sections_.assign(static_cast<std::size_t>(n), Section{});
@@ -292,31 +337,7 @@ void TableView::loadCounts() {
       sec.heights[static_cast<std::size_t>(r)] = rowHeightFor({r, s}, &measured);
       sec.measured[static_cast<std::size_t>(r)] = measured;
     }
-    // Section header and footer.
-    std::shared_ptr<View> header = d ? d->viewForHeader(*this, s) : nullptr;
-    const auto title = ds->titleForHeader(*this, s);
-    if (!header && title) {
-      auto label = std::make_shared<Label>();
-      label->setText(*title);
-      label->setFont(Font::boldSystemFont(17));
-      header = label;
-    }
-    sec.headerView = header;
-    std::optional<Float> hh = d ? d->heightForHeader(*this, s) : std::nullopt;
-    if (!hh || *hh < 0) {
-      if (header) {
-        hh = sectionHeaderHeight >= 0 ? sectionHeaderHeight : kTitledHeaderHeight;
-      } else {
-        hh = style_ == TableViewStyle::plain ? 0 : kGroupedGapHeight;
-      }
-    }
-    sec.header = *hh;
-    std::optional<Float> fh = d ? d->heightForFooter(*this, s) : std::nullopt;
-    if (!fh || *fh < 0) {
-      const bool footer = (d && d->viewForFooter(*this, s)) || ds->titleForFooter(*this, s);
-      fh = footer ? (sectionFooterHeight >= 0 ? sectionFooterHeight : kTitledHeaderHeight) : 0;
-    }
-    sec.footer = *fh;
+    loadSectionChrome(s, sec);
   }
   recomputeOffsets();
 }
@@ -360,25 +381,43 @@ void TableView::reloadData() {
   setNeedsLayout();
 }
 
+Float TableView::sectionBottom(std::size_t s) const {
+  const auto& sec = sections_[s];
+  const Float rowsEnd = sec.heights.empty() ? sectionTops_[s] + sec.header : rowTops_[s].back() + sec.heights.back();
+  return rowsEnd + sec.footer;
+}
+
 void TableView::placeHeaders(const Rect& visible) {
-  for (std::size_t s = 0; s < sections_.size(); ++s) {
-    auto& view = sections_[s].headerView;
+  const Float width = bounds().width();
+  // Plain tables pin a header to the top of the visible content while its section is under it.
+  const Float pinTop = visible.minY() + adjustedContentInset().top;
+  const auto place = [&](const std::shared_ptr<View>& view, Rect r) {
     if (!view) {
-      continue;
+      return;
     }
-    const Rect r(0, sectionTops_[s], bounds().width(), sections_[s].header);
-    if (r.intersects(visible) && r.height() > 0) {
+    if (r.height() > 0 && r.intersects(visible)) {
       if (view->superviewPointer() != this) {
         addSubview(view);
       }
-      if (auto* label = dynamic_cast<Label*>(view.get())) {
-        label->setFrame(r.insetBy(kCellHorizontalInset, 0));
+      if (dynamic_cast<Label*>(view.get())) {
+        view->setFrame(r.insetBy(kCellHorizontalInset, 0));
       } else {
         view->setFrame(r);
       }
     } else if (view->superviewPointer() == this) {
       view->removeFromSuperview();
     }
+  };
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    const auto& sec = sections_[s];
+    const Float bottom = sectionBottom(s);
+    Float headerTop = sectionTops_[s];
+    if (style_ == TableViewStyle::plain && sec.header > 0 &&
+        Rect(0, headerTop, width, bottom - headerTop).intersects(visible)) {
+      headerTop = std::max(headerTop, std::min(pinTop, bottom - sec.header));
+    }
+    place(sec.headerView, Rect(0, headerTop, width, sec.header));
+    place(sec.footerView, Rect(0, bottom - sec.footer, width, sec.footer));
   }
 }
 
@@ -479,12 +518,14 @@ void TableView::layoutSubviews() {
 // ---- updates ----
 
 void TableView::beginUpdates() {
-  ++updateDepth_;
+  if (updateDepth_++ == 0) {
+    updatesValid_ = true;
+  }
 }
 
 void TableView::endUpdates() {
   if (updateDepth_ > 0 && --updateDepth_ == 0) {
-    applyUpdates(std::exchange(pending_, {}));
+    updatesValid_ = applyUpdates(std::exchange(pending_, {})) && updatesValid_;
   }
 }
 
@@ -495,126 +536,368 @@ void TableView::performBatchUpdates(const std::function<void()>& updates, const 
   }
   endUpdates();
   if (completion) {
-    completion(true);
+    completion(updatesValid_);
   }
 }
 
-void TableView::reloadRows(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
-  for (const auto& p : paths) {
-    pending_.push_back({Update::reload, p});
-  }
+void TableView::queue(const std::vector<Update>& updates) {
+  pending_.insert(pending_.end(), updates.begin(), updates.end());
   if (updateDepth_ == 0) {
-    applyUpdates(std::exchange(pending_, {}));
+    updatesValid_ = applyUpdates(std::exchange(pending_, {}));
   }
+}
+
+namespace {
+template <class T, class F>
+std::vector<T> mapped(const std::vector<int>& sections, F f) {
+  std::vector<T> out;
+  for (int s : sections) {
+    out.push_back(f(s));
+  }
+  return out;
+}
+} // namespace
+
+void TableView::reloadRows(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+  std::vector<Update> u;
+  for (const auto& p : paths) {
+    u.push_back({Update::reloadRow, p, {}});
+  }
+  queue(u);
 }
 
 void TableView::insertRows(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+  std::vector<Update> u;
   for (const auto& p : paths) {
-    pending_.push_back({Update::insert, p});
+    u.push_back({Update::insertRow, p, {}});
   }
-  if (updateDepth_ == 0) {
-    applyUpdates(std::exchange(pending_, {}));
-  }
+  queue(u);
 }
 
 void TableView::deleteRows(const std::vector<IndexPath>& paths, TableViewRowAnimation) {
+  std::vector<Update> u;
   for (const auto& p : paths) {
-    pending_.push_back({Update::remove, p});
+    u.push_back({Update::deleteRow, p, {}});
   }
-  if (updateDepth_ == 0) {
-    applyUpdates(std::exchange(pending_, {}));
-  }
+  queue(u);
 }
 
-void TableView::applyUpdates(std::vector<Update> updates) {
+void TableView::moveRow(const IndexPath& from, const IndexPath& to) {
+  queue({{Update::moveRow, from, to}});
+}
+
+void TableView::insertSections(const std::vector<int>& sections, TableViewRowAnimation) {
+  queue(mapped<Update>(sections, [](int s) { return Update{Update::insertSection, {0, s}, {}}; }));
+}
+
+void TableView::deleteSections(const std::vector<int>& sections, TableViewRowAnimation) {
+  queue(mapped<Update>(sections, [](int s) { return Update{Update::deleteSection, {0, s}, {}}; }));
+}
+
+void TableView::reloadSections(const std::vector<int>& sections, TableViewRowAnimation) {
+  queue(mapped<Update>(sections, [](int s) { return Update{Update::reloadSection, {0, s}, {}}; }));
+}
+
+void TableView::moveSection(int section, int newSection) {
+  queue({{Update::moveSection, {0, section}, {0, newSection}}});
+}
+
+namespace {
+
+struct Fault {
+  std::string message;
+  template <class... Args>
+  void operator()(const char* format, Args... args) {
+    if (message.empty()) {
+      char buf[240];
+      std::snprintf(buf, sizeof buf, format, static_cast<int>(args)...);
+      message = buf;
+    }
+  }
+  explicit operator bool() const { return !message.empty(); }
+};
+
+constexpr int kUnassigned = -2;
+constexpr int kFresh = -1;
+
+} // namespace
+
+bool TableView::applyUpdates(const std::vector<Update>& updates) {
   if (!loaded_) {
     reloadData();
-    return;
+    return true;
   }
   auto ds = dataSource.lock();
-  const int sectionCount = ds ? ds->numberOfSections(*this) : 0;
-  bool valid = sectionCount == numberOfSections();
-  std::vector<std::vector<int>> inserts(sections_.size()), removes(sections_.size()), reloads(sections_.size());
+  const int oldCount = numberOfSections();
+  const int newCount = ds ? std::max(0, ds->numberOfSections(*this)) : 0;
+  Fault fault;
+
+  // Sections: what became of each old one, and where each new one comes from.
+  enum class Fate { kept, deleted, moved };
+  std::vector<Fate> fate(static_cast<std::size_t>(oldCount), Fate::kept);
+  std::vector<bool> reloadedSection(static_cast<std::size_t>(oldCount), false);
+  std::vector<int> source(static_cast<std::size_t>(std::max(0, newCount)), kUnassigned);
+  int inserted = 0, deleted = 0;
   for (const auto& u : updates) {
-    if (u.path.section < 0 || u.path.section >= numberOfSections()) {
-      valid = false;
+    const int s = u.path.section;
+    switch (u.kind) {
+    case Update::deleteSection:
+    case Update::reloadSection:
+    case Update::moveSection:
+      if (s < 0 || s >= oldCount) {
+        fault("section %d does not exist before the update (%d sections)", s, oldCount);
+        continue;
+      }
       break;
+    case Update::insertSection:
+      if (s < 0 || s >= newCount) {
+        fault("section %d inserted, but there are %d sections after the update", s, newCount);
+        continue;
+      }
+      break;
+    default:
+      continue;
     }
-    auto s = static_cast<std::size_t>(u.path.section);
-    (u.kind == Update::insert ? inserts : u.kind == Update::remove ? removes : reloads)[s].push_back(u.path.row);
-  }
-  for (std::size_t s = 0; valid && s < sections_.size(); ++s) {
-    const int before = static_cast<int>(sections_[s].heights.size());
-    const int after = ds->numberOfRows(*this, static_cast<int>(s));
-    std::sort(inserts[s].begin(), inserts[s].end());
-    std::sort(removes[s].begin(), removes[s].end());
-    inserts[s].erase(std::unique(inserts[s].begin(), inserts[s].end()), inserts[s].end());
-    removes[s].erase(std::unique(removes[s].begin(), removes[s].end()), removes[s].end());
-    const bool inRange =
-        std::all_of(removes[s].begin(), removes[s].end(), [&](int r) { return r >= 0 && r < before; }) &&
-        std::all_of(reloads[s].begin(), reloads[s].end(), [&](int r) { return r >= 0 && r < before; }) &&
-        std::all_of(inserts[s].begin(), inserts[s].end(), [&](int r) { return r >= 0 && r < after; });
-    if (!inRange || after != before - static_cast<int>(removes[s].size()) + static_cast<int>(inserts[s].size())) {
-      char buf[200];
-      std::snprintf(buf, sizeof buf,
-                    "invalid update in section %zu: %d rows before, %d after, %zu inserted, %zu deleted; reloading", s,
-                    before, after, inserts[s].size(), removes[s].size());
-      reportLayoutProblem(buf);
-      valid = false;
-    }
-  }
-  if (!valid) {
-    reloadData();
-    return;
-  }
-  auto d = tableDelegate_.lock();
-  // Old row -> new row, or -1 when deleted.
-  auto mapRow = [&](std::size_t s, int r) {
-    if (std::binary_search(removes[s].begin(), removes[s].end(), r)) {
-      return -1;
-    }
-    int n = r - static_cast<int>(std::lower_bound(removes[s].begin(), removes[s].end(), r) - removes[s].begin());
-    for (int i : inserts[s]) {
-      if (i <= n) {
-        ++n;
+    const auto i = static_cast<std::size_t>(s);
+    if (u.kind == Update::deleteSection) {
+      if (fate[i] == Fate::moved || reloadedSection[i]) {
+        fault("section %d is deleted and also moved or reloaded", s);
+      } else if (fate[i] == Fate::kept) {
+        fate[i] = Fate::deleted;
+        ++deleted;
+      }
+    } else if (u.kind == Update::reloadSection) {
+      if (fate[i] != Fate::kept) {
+        fault("section %d is reloaded and also deleted or moved", s);
+      }
+      reloadedSection[i] = true;
+    } else if (u.kind == Update::insertSection) {
+      if (source[i] >= 0) {
+        fault("section %d is both inserted and the destination of a move", s);
+      } else if (source[i] == kUnassigned) {
+        source[i] = kFresh;
+        ++inserted;
+      }
+    } else { // move
+      const int to = u.to.section;
+      if (to < 0 || to >= newCount) {
+        fault("section %d moved to %d, but there are %d sections after the update", s, to, newCount);
+      } else if (fate[i] != Fate::kept || reloadedSection[i] || source[static_cast<std::size_t>(to)] != kUnassigned) {
+        fault("section move %d -> %d clashes with another update of either section", s, to);
+      } else {
+        fate[i] = Fate::moved;
+        source[static_cast<std::size_t>(to)] = s;
       }
     }
-    return n;
+  }
+  if (!fault && newCount != oldCount - deleted + inserted) {
+    fault("%d sections after the update, but %d before, %d inserted and %d deleted", newCount, oldCount, inserted,
+          deleted);
+  }
+  if (!fault) {
+    std::size_t next = 0;
+    for (int s = 0; s < oldCount; ++s) {
+      if (fate[static_cast<std::size_t>(s)] != Fate::kept) {
+        continue;
+      }
+      while (source[next] != kUnassigned) {
+        ++next;
+      }
+      source[next] = s;
+    }
+  }
+  // New index of each old section (-1 when deleted), and whether a new section is filled afresh.
+  std::vector<int> target(static_cast<std::size_t>(oldCount), -1);
+  std::vector<bool> fresh(source.size(), true);
+  if (!fault) {
+    for (std::size_t n = 0; n < source.size(); ++n) {
+      if (source[n] >= 0) {
+        target[static_cast<std::size_t>(source[n])] = static_cast<int>(n);
+        fresh[n] = reloadedSection[static_cast<std::size_t>(source[n])];
+      }
+    }
+  }
+
+  // Rows, per section: the fate of each old row and the origin of each new row.
+  struct Origin {
+    int section = kUnassigned; // kFresh: inserted
+    int row = 0;
   };
+  std::vector<std::vector<Fate>> rowFate(sections_.size());
+  std::vector<std::vector<bool>> reloadedRow(sections_.size());
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    rowFate[s].assign(sections_[s].heights.size(), Fate::kept);
+    reloadedRow[s].assign(sections_[s].heights.size(), false);
+  }
+  std::vector<std::vector<Origin>> origin(source.size());
+  for (std::size_t n = 0; !fault && n < source.size(); ++n) {
+    if (!fresh[n]) {
+      origin[n].resize(static_cast<std::size_t>(std::max(0, ds->numberOfRows(*this, static_cast<int>(n)))));
+    }
+  }
+  const auto oldRowValid = [&](const IndexPath& p) {
+    if (p.section < 0 || p.section >= oldCount || p.row < 0 || p.row >= numberOfRows(p.section)) {
+      fault("row %d of section %d does not exist before the update", p.row, p.section);
+      return false;
+    }
+    return true;
+  };
+  const auto newRowValid = [&](const IndexPath& p) {
+    if (p.section < 0 || p.section >= newCount ||
+        (!fresh[static_cast<std::size_t>(p.section)] &&
+         (p.row < 0 || p.row >= static_cast<int>(origin[static_cast<std::size_t>(p.section)].size())))) {
+      fault("row %d of section %d does not exist after the update", p.row, p.section);
+      return false;
+    }
+    return true;
+  };
+  for (const auto& u : updates) {
+    if (fault) {
+      break;
+    }
+    const auto os = static_cast<std::size_t>(u.path.section);
+    const auto orow = static_cast<std::size_t>(u.path.row);
+    switch (u.kind) {
+    case Update::deleteRow:
+    case Update::reloadRow:
+      if (!oldRowValid(u.path) || fate[os] == Fate::deleted || reloadedSection[os]) {
+        break; // a row of a deleted or reloaded section goes with it
+      }
+      if (u.kind == Update::deleteRow) {
+        if (rowFate[os][orow] == Fate::moved || reloadedRow[os][orow]) {
+          fault("row %d of section %d is deleted and also moved or reloaded", u.path.row, u.path.section);
+        }
+        rowFate[os][orow] = Fate::deleted;
+      } else {
+        if (rowFate[os][orow] != Fate::kept) {
+          fault("row %d of section %d is reloaded and also deleted or moved", u.path.row, u.path.section);
+        }
+        reloadedRow[os][orow] = true;
+      }
+      break;
+    case Update::insertRow:
+      if (newRowValid(u.path) && !fresh[static_cast<std::size_t>(u.path.section)]) {
+        auto& o = origin[static_cast<std::size_t>(u.path.section)][static_cast<std::size_t>(u.path.row)];
+        if (o.section >= 0) {
+          fault("row %d of section %d is both inserted and the destination of a move", u.path.row, u.path.section);
+        }
+        o.section = kFresh;
+      }
+      break;
+    case Update::moveRow: {
+      if (!oldRowValid(u.path) || !newRowValid(u.to)) {
+        break;
+      }
+      const auto ns = static_cast<std::size_t>(u.to.section);
+      if (fate[os] == Fate::deleted || reloadedSection[os] || fresh[ns]) {
+        fault("row move %d/%d -> %d/%d touches a deleted, inserted or reloaded section", u.path.section, u.path.row,
+              u.to.section, u.to.row);
+        break;
+      }
+      auto& o = origin[ns][static_cast<std::size_t>(u.to.row)];
+      if (rowFate[os][orow] != Fate::kept || reloadedRow[os][orow] || o.section != kUnassigned) {
+        fault("row move %d/%d -> %d/%d clashes with another update of either row", u.path.section, u.path.row,
+              u.to.section, u.to.row);
+        break;
+      }
+      rowFate[os][orow] = Fate::moved;
+      o = {u.path.section, u.path.row};
+      break;
+    }
+    default:
+      break;
+    }
+  }
+  // Kept rows fill the free places of their section's new position in order; the counts must add up.
+  for (std::size_t n = 0; !fault && n < source.size(); ++n) {
+    if (fresh[n]) {
+      continue;
+    }
+    const auto os = static_cast<std::size_t>(source[n]);
+    auto& o = origin[n];
+    const auto kept = std::count(rowFate[os].begin(), rowFate[os].end(), Fate::kept);
+    const auto free = std::count_if(o.begin(), o.end(), [](const Origin& x) { return x.section == kUnassigned; });
+    if (kept != free) {
+      const int before = numberOfRows(static_cast<int>(os));
+      fault("section %d has %d rows after the update; %d before, %d inserted or moved in, %d deleted or moved out",
+            static_cast<int>(n), static_cast<int>(o.size()), before,
+            static_cast<int>(static_cast<std::ptrdiff_t>(o.size()) - free), before - static_cast<int>(kept));
+      break;
+    }
+    std::size_t slot = 0;
+    for (std::size_t r = 0; r < rowFate[os].size(); ++r) {
+      if (rowFate[os][r] == Fate::kept) {
+        while (o[slot].section != kUnassigned) {
+          ++slot;
+        }
+        o[slot] = {static_cast<int>(os), static_cast<int>(r)};
+      }
+    }
+  }
+  if (fault) {
+    reportLayoutProblem("invalid table update: " + fault.message + "; reloading the data instead");
+    reloadData();
+    layoutIfNeeded();
+    return false;
+  }
+
+  // Apply: carry heights, cells and selection of the rows that stay (a reloaded row keeps its selection only).
+  std::map<IndexPath, IndexPath> moved; // old -> new
+  std::set<IndexPath> reloaded;         // old
+  std::vector<Section> next(source.size());
+  for (std::size_t n = 0; n < source.size(); ++n) {
+    auto& sec = next[n];
+    if (fresh[n]) {
+      const int rows = std::max(0, ds->numberOfRows(*this, static_cast<int>(n)));
+      sec.heights.assign(static_cast<std::size_t>(rows), 0);
+      sec.measured.assign(static_cast<std::size_t>(rows), false);
+      continue;
+    }
+    const auto& o = origin[n];
+    sec.heights.resize(o.size());
+    sec.measured.resize(o.size());
+    for (std::size_t r = 0; r < o.size(); ++r) {
+      if (o[r].section < 0) {
+        continue;
+      }
+      const auto os = static_cast<std::size_t>(o[r].section);
+      const auto orow = static_cast<std::size_t>(o[r].row);
+      sec.heights[r] = sections_[os].heights[orow];
+      sec.measured[r] = sections_[os].measured[orow] && !reloadedRow[os][orow];
+      moved[{o[r].row, o[r].section}] = {static_cast<int>(r), static_cast<int>(n)};
+      if (reloadedRow[os][orow]) {
+        reloaded.insert({o[r].row, o[r].section});
+      }
+    }
+  }
+  auto d = tableDelegate_.lock();
   std::map<IndexPath, std::shared_ptr<TableViewCell>> keptCells;
   for (auto& [p, cell] : visible_) {
-    const auto s = static_cast<std::size_t>(p.section);
-    const int n = mapRow(s, p.row);
-    const bool reloaded = std::find(reloads[s].begin(), reloads[s].end(), p.row) != reloads[s].end();
-    if (n < 0 || reloaded) {
+    if (const auto it = moved.find(p); it != moved.end() && !reloaded.contains(p)) {
+      keptCells[it->second] = cell;
+    } else {
       if (d) {
         d->didEndDisplaying(*this, *cell, p);
       }
       enqueue(cell);
-    } else {
-      keptCells[{n, p.section}] = cell;
     }
   }
   std::set<IndexPath> keptSelection;
   for (const auto& p : selected_) {
-    const int n = mapRow(static_cast<std::size_t>(p.section), p.row);
-    if (n >= 0) {
-      keptSelection.insert({n, p.section});
+    if (const auto it = moved.find(p); it != moved.end()) {
+      keptSelection.insert(it->second);
     }
   }
+  for (auto& s : sections_) {
+    for (const auto* v : {&s.headerView, &s.footerView}) {
+      if (*v && (*v)->superviewPointer() == this) {
+        (*v)->removeFromSuperview();
+      }
+    }
+  }
+  sections_ = std::move(next);
   for (std::size_t s = 0; s < sections_.size(); ++s) {
     auto& sec = sections_[s];
-    for (int r : reloads[s]) {
-      sec.measured[static_cast<std::size_t>(r)] = false;
-    }
-    for (auto it = removes[s].rbegin(); it != removes[s].rend(); ++it) {
-      sec.heights.erase(sec.heights.begin() + *it);
-      sec.measured.erase(sec.measured.begin() + *it);
-    }
-    for (int r : inserts[s]) {
-      sec.heights.insert(sec.heights.begin() + r, 0);
-      sec.measured.insert(sec.measured.begin() + r, false);
-    }
     for (std::size_t r = 0; r < sec.heights.size(); ++r) {
       if (!sec.measured[r]) {
         bool measured = true;
@@ -622,12 +905,14 @@ void TableView::applyUpdates(std::vector<Update> updates) {
         sec.measured[r] = measured;
       }
     }
+    loadSectionChrome(static_cast<int>(s), sec);
   }
   visible_ = std::move(keptCells);
   selected_ = std::move(keptSelection);
   recomputeOffsets();
   setNeedsLayout();
   layoutIfNeeded();
+  return true;
 }
 
 // ---- geometry ----
@@ -648,6 +933,15 @@ Rect TableView::rectForHeader(int section) {
   }
   return Rect(0, sectionTops_[static_cast<std::size_t>(section)], bounds().width(),
               sections_[static_cast<std::size_t>(section)].header);
+}
+
+Rect TableView::rectForFooter(int section) {
+  layoutIfNeeded();
+  if (section < 0 || section >= numberOfSections()) {
+    return Rect();
+  }
+  const auto s = static_cast<std::size_t>(section);
+  return Rect(0, sectionBottom(s) - sections_[s].footer, bounds().width(), sections_[s].footer);
 }
 
 std::optional<IndexPath> TableView::indexPathForRow(Point point) {
@@ -698,6 +992,13 @@ std::shared_ptr<View> TableView::headerView(int section) const {
     return nullptr;
   }
   return sections_[static_cast<std::size_t>(section)].headerView;
+}
+
+std::shared_ptr<View> TableView::footerView(int section) const {
+  if (section < 0 || section >= numberOfSections()) {
+    return nullptr;
+  }
+  return sections_[static_cast<std::size_t>(section)].footerView;
 }
 
 void TableView::scrollToRow(const IndexPath& p, TableViewScrollPosition position, bool animated) {

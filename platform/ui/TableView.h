@@ -1,5 +1,5 @@
 // Table views: sections of rows shown by reusable cells, sized by fixed, delegate or self-sizing heights (each
-// cell solved on its own), with headers, selection and animated updates applied at once.
+// cell solved on its own), with headers and footers, selection and animated updates applied at once.
 #pragma once
 
 #include "platform/ui/IndexPath.h"
@@ -160,8 +160,22 @@ public:
                   TableViewRowAnimation animation = TableViewRowAnimation::automatic);
   void deleteRows(const std::vector<IndexPath>& indexPaths,
                   TableViewRowAnimation animation = TableViewRowAnimation::automatic);
-  /// Deletions refer to the rows before the updates, insertions to the rows after; counts must add up (when
-  /// they do not, the problem is reported and the table reloads instead).
+  void insertSections(const std::vector<int>& sections,
+                      TableViewRowAnimation animation = TableViewRowAnimation::automatic);
+  void deleteSections(const std::vector<int>& sections,
+                      TableViewRowAnimation animation = TableViewRowAnimation::automatic);
+  /// The sections' rows, header and footer come again from the data source; their cells are replaced.
+  void reloadSections(const std::vector<int>& sections,
+                      TableViewRowAnimation animation = TableViewRowAnimation::automatic);
+  void moveSection(int section, int newSection);
+  /// The row keeps its cell, height and selection.
+  void moveRow(const IndexPath& indexPath, const IndexPath& newIndexPath);
+  /// Deletions, reloads and move sources refer to the table before the updates; insertions and move
+  /// destinations to the table after. Rows inserted into (or deleted from) sections that are themselves inserted,
+  /// deleted or reloaded are covered by the section change. Cells, heights and selection of the other rows are
+  /// kept. When the counts the data source reports afterwards do not add up, or an update is out of range or
+  /// contradicts another, the fault is reported (stderr and `takeLayoutDiagnostics()`), the table reloads all
+  /// its data instead and the completion receives false.
   void performBatchUpdates(const std::function<void()>& updates, const std::function<void(bool)>& completion = {});
   void beginUpdates();
   void endUpdates();
@@ -169,6 +183,7 @@ public:
   // Geometry.
   Rect rectForRow(const IndexPath& indexPath);
   Rect rectForHeader(int section);
+  Rect rectForFooter(int section);
   std::optional<IndexPath> indexPathForRow(Point point);
   std::optional<IndexPath> indexPath(const TableViewCell& cell) const;
   /// The visible cell of a row (null when off screen).
@@ -176,7 +191,11 @@ public:
   /// The cells in the viewport, top to bottom.
   std::vector<std::shared_ptr<TableViewCell>> visibleCells() const;
   std::vector<IndexPath> indexPathsForVisibleRows() const;
+  /// The section's header (the delegate's view, or a label for a titled header); in the plain style it stays
+  /// pinned to the top of the visible area while its section scrolls under it.
   std::shared_ptr<View> headerView(int section) const;
+  /// The section's footer (the delegate's view, or a label for a titled footer).
+  std::shared_ptr<View> footerView(int section) const;
   void scrollToRow(const IndexPath& indexPath, TableViewScrollPosition position, bool animated);
 
   // Selection.
@@ -201,10 +220,13 @@ private:
     Float header = 0;
     Float footer = 0;
     std::shared_ptr<View> headerView;
+    std::shared_ptr<View> footerView;
   };
   struct Update {
-    enum Kind { insert, remove, reload } kind;
-    IndexPath path;
+    enum Kind { insertRow, deleteRow, reloadRow, moveRow, insertSection, deleteSection, reloadSection, moveSection };
+    Kind kind;
+    IndexPath path; // sections: path.section
+    IndexPath to;   // moves
   };
 
   void loadCounts();
@@ -214,8 +236,11 @@ private:
   Float rowTop(const IndexPath& p) const;
   void enqueue(const std::shared_ptr<TableViewCell>& cell);
   std::shared_ptr<TableViewCell> makeCell(const IndexPath& p);
-  void applyUpdates(std::vector<Update> updates);
+  void loadSectionChrome(int section, Section& sec);
+  void queue(const std::vector<Update>& updates);
+  bool applyUpdates(const std::vector<Update>& updates);
   void placeHeaders(const Rect& visible);
+  Float sectionBottom(std::size_t section) const;
 
   TableViewStyle style_;
   std::weak_ptr<TableViewDelegate> tableDelegate_;
@@ -230,6 +255,7 @@ private:
   std::set<IndexPath> selected_;
   bool loaded_ = false;
   int updateDepth_ = 0;
+  bool updatesValid_ = true;
   std::vector<Update> pending_;
 };
 

@@ -116,6 +116,17 @@ void TextField::setAttributedPlaceholder(std::optional<AttributedString> text) {
   setNeedsDisplay();
 }
 
+void TextField::contentSizeCategoryDidChange() {
+  if (!adjustsFontForContentSizeCategory) {
+    return;
+  }
+  const ContentSizeCategory category = traitCollection().preferredContentSizeCategory;
+  if (attributed_) {
+    text_ = text_.scalingFonts(category);
+  }
+  setFont(font_.scaledForContentSizeCategory(category));
+}
+
 void TextField::setFont(const Font& f) {
   font_ = f;
   invalidateIntrinsicContentSize();

@@ -57,6 +57,8 @@ public:
   void setTextColor(const Color& c);
   TextAlignment textAlignment = TextAlignment::natural;
   TextBorderStyle borderStyle = TextBorderStyle::none;
+  /// When true, a scalable font (and the scalable fonts of attributed text) follows the content size category
+  /// of the view's traits.
   bool adjustsFontForContentSizeCategory = false;
   bool clearsOnBeginEditing = false;
 
@@ -126,6 +128,7 @@ public:
   void draw(const Rect& rect, GraphicsContext& context) override;
 
 protected:
+  void contentSizeCategoryDidChange() override;
   void didBecomeFirstResponder() override;
   void didResignFirstResponder() override;
 

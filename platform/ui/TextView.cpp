@@ -45,6 +45,17 @@ void TextView::setAttributedText(AttributedString text) {
   setNeedsDisplay();
 }
 
+void TextView::contentSizeCategoryDidChange() {
+  if (!adjustsFontForContentSizeCategory) {
+    return;
+  }
+  const ContentSizeCategory category = traitCollection().preferredContentSizeCategory;
+  if (attributed_) {
+    text_ = text_.scalingFonts(category);
+  }
+  setFont(font_.scaledForContentSizeCategory(category));
+}
+
 void TextView::setFont(const Font& f) {
   font_ = f;
   invalidateIntrinsicContentSize();

@@ -40,6 +40,9 @@ public:
   void setAttributedText(AttributedString text);
   const Font& font() const { return font_; }
   void setFont(const Font& f);
+  /// When true, a scalable font (and the scalable fonts of attributed text) follows the content size category
+  /// of the view's traits.
+  bool adjustsFontForContentSizeCategory = false;
   const Color& textColor() const { return textColor_; }
   void setTextColor(const Color& c);
   TextAlignment textAlignment = TextAlignment::natural;
@@ -76,6 +79,7 @@ public:
   void draw(const Rect& rect, GraphicsContext& context) override;
 
 protected:
+  void contentSizeCategoryDidChange() override;
   void didBecomeFirstResponder() override;
   void didResignFirstResponder() override;
 

@@ -49,7 +49,8 @@ void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool) 
             if (auto i = weak.lock()) {
               View* w = c.window();
               const auto responder = w ? static_cast<Window*>(w)->firstResponder() : nullptr;
-              i->sendAction(responder.get());
+              // Without a first responder the chain starts at the tapped button.
+              i->sendAction(responder ? responder.get() : &c);
             }
           },
           ControlEvents::touchUpInside);

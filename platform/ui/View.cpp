@@ -302,6 +302,7 @@ void View::propagateTraits() {
     }
     if (previous.preferredContentSizeCategory != next.preferredContentSizeCategory) {
       invalidateIntrinsicContentSize();
+      contentSizeCategoryDidChange();
     }
     if (owningController_) {
       owningController_->viewTraitsDidChange(previous);
@@ -655,10 +656,26 @@ bool View::endEditing(bool force) {
 }
 
 bool View::sendResponderAction(View* first, const std::string& action, const void* sender) {
-  for (View* v = first; v; v = v->superviewRaw_) {
+  View* v = first;
+  while (v) {
     if (v->handleResponderAction(action, sender)) {
       return true;
     }
+    // A controller follows its root view; a presented controller hands on to the one that presented it.
+    ViewController* controller = v->owningController_;
+    View* next = v->superviewRaw_;
+    while (controller) {
+      if (controller->handleResponderAction(action, sender)) {
+        return true;
+      }
+      auto presenting = controller->parent() ? nullptr : controller->presentingViewController();
+      if (!presenting || !presenting->isViewLoaded()) {
+        break;
+      }
+      controller = presenting.get();
+      next = controller->viewIfLoaded()->superviewPointer();
+    }
+    v = next;
   }
   return false;
 }

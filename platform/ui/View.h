@@ -297,6 +297,9 @@ protected:
   /// Hooks around first-responder changes (text input starts and stops here).
   virtual void didBecomeFirstResponder() {}
   virtual void didResignFirstResponder() {}
+  /// The content size category of the view's traits changed (before `traitCollectionDidChange`); text views
+  /// rescale their fonts here.
+  virtual void contentSizeCategoryDidChange() {}
 
 private:
   friend class LayoutConstraint;

@@ -211,6 +211,19 @@ void captureLayerChange(Layer& layer, std::string_view keyPath) {
   }
 }
 
+std::vector<CapturedChange> captureChanges(const std::function<void()>& block) {
+  BlockContext ctx;
+  runCapturing(ctx, block);
+  std::vector<CapturedChange> changes;
+  for (auto& c : ctx.captures) {
+    auto to = c.layer->valueForKeyPath(c.keyPath);
+    if (to && !(*to == c.from)) {
+      changes.push_back({c.layer, c.keyPath, std::move(c.from), std::move(*to)});
+    }
+  }
+  return changes;
+}
+
 } // namespace detail
 
 void View::animate(double duration, const std::function<void()>& animations, std::function<void(bool)> completion) {

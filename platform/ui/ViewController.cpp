@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace ui {
 
@@ -112,6 +113,43 @@ void ViewController::viewWillLayout() {
 
 void ViewController::viewDidLayout() {
   viewDidLayoutSubviews();
+}
+
+void ViewControllerTransitionCoordinator::animateAlongsideTransition(std::function<void()> animation,
+                                                                     std::function<void()> completion) {
+  if (animation) {
+    alongside_.push_back(std::move(animation));
+  }
+  if (completion) {
+    completions_.push_back(std::move(completion));
+  }
+}
+
+void ViewControllerTransitionCoordinator::finish() {
+  // Blocks may add more blocks; take them in turns until none are left.
+  while (!alongside_.empty() || !completions_.empty()) {
+    auto alongside = std::exchange(alongside_, {});
+    for (auto& a : alongside) {
+      a();
+    }
+    if (!alongside_.empty()) {
+      continue;
+    }
+    auto completions = std::exchange(completions_, {});
+    for (auto& c : completions) {
+      c();
+    }
+  }
+}
+
+void ViewController::willTransition(const TraitCollection& newCollection,
+                                    ViewControllerTransitionCoordinator& coordinator) {
+  for (const auto& child : std::vector<std::shared_ptr<ViewController>>(children_)) {
+    child->willTransition(newCollection, coordinator);
+  }
+  if (presented_) {
+    presented_->willTransition(newCollection, coordinator);
+  }
 }
 
 void ViewController::viewTraitsDidChange(const std::optional<TraitCollection>& previous) {

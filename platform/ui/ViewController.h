@@ -20,6 +20,21 @@ class TabBarItem;
 class PresentationController;
 class ViewControllerTransitioningDelegate;
 
+/// Handed to `willTransition`: blocks to run alongside the change and after it. A trait change is not animated
+/// here, so the alongside blocks run right after the new traits are in place and the completions after them.
+class ViewControllerTransitionCoordinator {
+public:
+  bool isAnimated() const { return false; }
+  double transitionDuration() const { return 0; }
+  void animateAlongsideTransition(std::function<void()> animation, std::function<void()> completion = {});
+  /// For the window: runs the alongside blocks, then the completions, in the order they were given.
+  void finish();
+
+private:
+  std::vector<std::function<void()>> alongside_;
+  std::vector<std::function<void()>> completions_;
+};
+
 /// Automatic is a page sheet from system version 13 on and full screen before.
 enum class ModalPresentationStyle {
   fullScreen,
@@ -84,6 +99,14 @@ public:
   /// Called before the view's own `traitCollectionDidChange`.
   virtual void traitCollectionDidChange(const std::optional<TraitCollection>& /*previous*/) {}
   const TraitCollection& traitCollection() const;
+  /// Told before the window's traits change to `newCollection`. The default forwards to the children and the
+  /// presented controller; overrides call it.
+  virtual void willTransition(const TraitCollection& newCollection, ViewControllerTransitionCoordinator& coordinator);
+
+  /// An action travelling the responder chain (a control or bar button item without a target): after the
+  /// controller's root view and before the view's superview, or the presenting controller for a presented one.
+  /// True when handled.
+  virtual bool handleResponderAction(const std::string& /*action*/, const void* /*sender*/) { return false; }
 
   /// Lifecycle messages, told to observers just before the controller's own method runs (reactive streams).
   enum class LifecycleEvent { viewDidLoad, viewWillAppear, viewDidAppear, viewWillDisappear, viewDidDisappear };

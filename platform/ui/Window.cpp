@@ -23,6 +23,20 @@ Window::Window(const Rect& frame) : View(frame) {
   setWindowSafeAreaInsets(Screen::main().safeAreaInsets());
 }
 
+void Window::setTraitOverrides(const TraitCollection& traits) {
+  const TraitCollection base = superviewPointer() ? superviewPointer()->traitCollection() : TraitCollection::current();
+  const TraitCollection next = base.merging(traits);
+  auto root = rootViewController_;
+  if (!root || !root->isViewLoaded() || next == traitCollection()) {
+    setRootTraits(traits);
+    return;
+  }
+  ViewControllerTransitionCoordinator coordinator;
+  root->willTransition(next, coordinator);
+  setRootTraits(traits);
+  coordinator.finish();
+}
+
 void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
   if (controller == rootViewController_) {
     return;

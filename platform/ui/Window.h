@@ -15,7 +15,8 @@ public:
   bool isWindow() const override { return true; }
 
   /// Traits that override the screen's defaults for every view in the window (for example dark appearance).
-  void setTraitOverrides(const TraitCollection& traits) { setRootTraits(traits); }
+  /// The root view controller is told first (`willTransition`) when the window's traits will change.
+  void setTraitOverrides(const TraitCollection& traits);
   void setSafeAreaInsets(const EdgeInsets& insets) { setWindowSafeAreaInsets(insets); }
 
   /// The view receiving keyboard input, if any.

@@ -1,4 +1,5 @@
 #include "Vevirir/Common/ByteArrayReaders.h"
+#include "Vevirir/Common/DoubleFormat.h"
 #include "Vevirir/Common/StringFormat.h"
 #include "platform/foundation/Data.h"
 
@@ -7,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 #include <vector>
 
 using namespace vevirir;
@@ -150,5 +152,42 @@ TEST(StringFormat, CapitalizedUpperCasesEachWordsFirstLetter) {
   };
   for (const auto& [text, expected] : cases) {
     EXPECT_EQ(string_format::capitalized(text), expected);
+  }
+}
+
+TEST(ByteArrayAlignedBytes, AlignedViewsAreLentUnalignedOnesCopied) {
+  alignas(8) std::array<std::uint8_t, 17> storage{};
+  for (std::size_t i = 0; i < storage.size(); ++i) {
+    storage[i] = static_cast<std::uint8_t>(i);
+  }
+  const std::span<const std::uint8_t> all(storage);
+  for (const std::size_t start : {0u, 1u, 4u, 8u}) {
+    const auto view = all.subspan(start, 8);
+    const auto seen = withAlignedBytes<std::uint64_t>(view, [&](std::span<const std::uint8_t> bytes) {
+      EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes.data()) % alignof(std::uint64_t), 0u);
+      EXPECT_EQ(bytes.size(), 8u);
+      EXPECT_EQ(bytes.data() == view.data(), start % 8 == 0) << start;
+      return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    });
+    EXPECT_EQ(seen, std::vector<std::uint8_t>(view.begin(), view.end()));
+  }
+  // Only 4-byte alignment is asked: offset 4 is lent as it is.
+  withAlignedBytes<std::uint32_t>(all.subspan(4, 4), [&](std::span<const std::uint8_t> bytes) {
+    EXPECT_EQ(bytes.data(), storage.data() + 4);
+    return 0;
+  });
+}
+
+TEST(DoubleFormat, TwoDecimalsWithAFullStop) {
+  const std::pair<double, const char*> cases[] = {
+      {0, "0.00"},         {1234.5, "1234.50"}, {-2, "-2.00"},
+      {0.125, "0.12"},     {0.375, "0.38"},     {2.675, "2.67"}, // binary value lies below the tie
+      {1e6, "1000000.00"}, {-0.001, "-0.00"},
+  };
+  for (const auto& [value, text] : cases) {
+    char printed[64];
+    std::snprintf(printed, sizeof printed, "%.2f", value);
+    EXPECT_EQ(double_format::toString(value), text) << value;
+    EXPECT_EQ(double_format::toString(value), printed) << value;
   }
 }

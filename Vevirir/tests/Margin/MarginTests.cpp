@@ -93,3 +93,25 @@ TEST_F(MarginCalculatorAPIRouterTest, StoredMembersKeepTheirValuesAndDoNotChange
   EXPECT_EQ(router.requestType().position(), 1u);
   EXPECT_EQ(router.custom()->url->absoluteString(), "https://web-staging.duduv.test/stocks/margin-calculator");
 }
+
+TEST_F(MarginCalculatorAPIRouterTest, TheClientBuildsTheSignedPageRequestTheMenuOpens) {
+  APIClient client(std::make_shared<networking::URLSession>());
+  const MarginCalculatorAPIRouter router;
+  EXPECT_FALSE(client.getURLRequest(router)); // no environment: no page
+
+  networking::APIClientConfig config;
+  config.apiClientEnvironment = APIClientEnvironment::production;
+  client.setup(config, nullptr);
+  const auto anonymous = client.getURLRequest(router);
+  ASSERT_TRUE(anonymous);
+  EXPECT_FALSE(anonymous->value("Authorization"));
+
+  client.setUserMeta(networking::UserMeta{"tok-7", 77});
+  const auto request = client.getURLRequest(router);
+  ASSERT_TRUE(request);
+  EXPECT_EQ(request->url, "https://www.duduv.test/stocks/margin-calculator"); // the web host: no query added
+  EXPECT_EQ(request->httpMethod, "GET");
+  EXPECT_EQ(request->value("Authorization"), "Bearer tok-7");
+  EXPECT_EQ(request->value("X-User-Id"), "77");
+  EXPECT_TRUE(request->httpBody.isEmpty());
+}

@@ -51,9 +51,9 @@ TEST(Data, UTF8ValidationAndHex) {
     bool valid;
   };
   const Case cases[] = {
-      {"plain", true},        {"\xe2\x82\xb9", true},      {"\xf0\x9f\x98\x80", true}, {"\xff", false},
-      {"\xc0\xaf", false},    {"\xe0\x80\xaf", false},     {"\xed\xa0\x80", false},    {"\xf4\x90\x80\x80", false},
-      {"\xe2\x82", false},    {"\x80", false},
+      {"plain", true},     {"\xe2\x82\xb9", true},  {"\xf0\x9f\x98\x80", true}, {"\xff", false},
+      {"\xc0\xaf", false}, {"\xe0\x80\xaf", false}, {"\xed\xa0\x80", false},    {"\xf4\x90\x80\x80", false},
+      {"\xe2\x82", false}, {"\x80", false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Data::fromString(c.bytes).utf8String().has_value(), c.valid) << Data::fromString(c.bytes).hexString();
@@ -65,8 +65,8 @@ TEST(Data, UTF8ValidationAndHex) {
 }
 
 TEST(Data, Base64RoundTripsAndRejectsBadInput) {
-  const std::pair<const char*, const char*> known[] = {
-      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
+  const std::pair<const char*, const char*> known[] = {{"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+                                                       {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"\xff\xfe", "//4="}};
   for (auto [plain, encoded] : known) {
     EXPECT_EQ(Data::fromString(plain).base64EncodedString(), encoded);
     EXPECT_EQ(Data::fromBase64(encoded), Data::fromString(plain)) << encoded;
@@ -91,8 +91,8 @@ TEST(UUID, RandomVersion4UpperCaseAndParse) {
   ASSERT_TRUE(parsed);
   EXPECT_EQ(parsed->uuidString(), "E621E1F8-C36C-495A-93FC-0C247A3E6E5F");
   EXPECT_EQ(UUID::fromString(parsed->uuidString()), parsed);
-  for (const char* bad : {"", "E621E1F8C36C495A93FC0C247A3E6E5F", "E621E1F8-C36C-495A-93FC-0C247A3E6E5", "G621E1F8-C36C-495A-93FC-0C247A3E6E5F",
-                          "E621E1F8-C36C-495A-93FC+0C247A3E6E5F"}) {
+  for (const char* bad : {"", "E621E1F8C36C495A93FC0C247A3E6E5F", "E621E1F8-C36C-495A-93FC-0C247A3E6E5",
+                          "G621E1F8-C36C-495A-93FC-0C247A3E6E5F", "E621E1F8-C36C-495A-93FC+0C247A3E6E5F"}) {
     EXPECT_EQ(UUID::fromString(bad), std::nullopt) << bad;
   }
 }

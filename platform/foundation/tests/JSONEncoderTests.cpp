@@ -39,7 +39,12 @@ struct PlaceOrder {
 } // namespace
 
 TEST(JSONEncoder, AbsentFieldsAreLeftOutAndKeysKeepTheRecordsOrder) {
-  PlaceOrder full{"RELIANCE\"\n", "t1", 5, true, {{101.25, 2}, {std::nullopt, 3}}, {{{"b", "2"}, {"a", "1"}}},
+  PlaceOrder full{"RELIANCE\"\n",
+                  "t1",
+                  5,
+                  true,
+                  {{101.25, 2}, {std::nullopt, 3}},
+                  {{{"b", "2"}, {"a", "1"}}},
                   Data::fromString("\x01\x02")};
   EXPECT_EQ(JSONEncoder::encode(full).value(),
             R"({"symbol":"RELIANCE\"\n","tag":"t1","disclosed":5,"amo":true,)"
@@ -58,9 +63,7 @@ TEST(JSONEncoder, ScalarsEscapesAndFailures) {
 
   struct Bad {
     double price;
-    void encode(KeyedEncodingContainer& c) const {
-      c.encode("legs", std::vector<Leg>{{price, 1}});
-    }
+    void encode(KeyedEncodingContainer& c) const { c.encode("legs", std::vector<Leg>{{price, 1}}); }
   };
   auto nan = JSONEncoder::encode(Bad{std::nan("")});
   ASSERT_FALSE(nan);

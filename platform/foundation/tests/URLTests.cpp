@@ -26,9 +26,9 @@ TEST(URL, ParsesEveryComponent) {
 }
 
 TEST(URL, BadInputGivesNothing) {
-  for (const char* bad : {"", "http://exa mple.com/", "https://host:99999/", "https://host:12a/", "1http://x/",
-                          "http://host/a b", "http://host/%zz", "http://host/?q=%4", "http://[::1/",
-                          "http://host/#a#b", "http://h\x01st/"}) {
+  for (const char* bad :
+       {"", "http://exa mple.com/", "https://host:99999/", "https://host:12a/", "1http://x/", "http://host/a b",
+        "http://host/%zz", "http://host/?q=%4", "http://[::1/", "http://host/#a#b", "http://h\x01st/"}) {
     EXPECT_FALSE(URL::fromString(bad).has_value()) << bad;
   }
 }
@@ -42,8 +42,7 @@ TEST(URL, BuildsWithPerComponentEncodingAndRoundTrips) {
   c.setFragment("sec 1");
   const auto text = c.string();
   ASSERT_TRUE(text);
-  EXPECT_EQ(*text,
-            "https://api.example.com/search/%C3%A9quity%20funds?q=a%2Bb%20%26%20c%3Dd&flag&empty=#sec%201");
+  EXPECT_EQ(*text, "https://api.example.com/search/%C3%A9quity%20funds?q=a%2Bb%20%26%20c%3Dd&flag&empty=#sec%201");
   auto back = URLComponents::fromString(*text);
   ASSERT_TRUE(back);
   EXPECT_EQ(back->path(), "/search/équity funds");
@@ -64,11 +63,20 @@ TEST(URL, ResolvesRelativeReferences) {
   auto base = URL::fromString("http://a/b/c/d;p?q");
   ASSERT_TRUE(base);
   const std::pair<const char*, const char*> cases[] = {
-      {"g", "http://a/b/c/g"},         {"./g", "http://a/b/c/g"},   {"g/", "http://a/b/c/g/"},
-      {"/g", "http://a/g"},            {"//g", "http://g"},         {"?y", "http://a/b/c/d;p?y"},
-      {"g?y#s", "http://a/b/c/g?y#s"}, {"", "http://a/b/c/d;p?q"},  {"../g", "http://a/b/g"},
-      {"../../../g", "http://a/g"},    {"./../g", "http://a/b/g"},  {"g;x=1/../y", "http://a/b/c/y"},
-      {"#s", "http://a/b/c/d;p?q#s"},  {"https://x/y", "https://x/y"},
+      {"g", "http://a/b/c/g"},
+      {"./g", "http://a/b/c/g"},
+      {"g/", "http://a/b/c/g/"},
+      {"/g", "http://a/g"},
+      {"//g", "http://g"},
+      {"?y", "http://a/b/c/d;p?y"},
+      {"g?y#s", "http://a/b/c/g?y#s"},
+      {"", "http://a/b/c/d;p?q"},
+      {"../g", "http://a/b/g"},
+      {"../../../g", "http://a/g"},
+      {"./../g", "http://a/b/g"},
+      {"g;x=1/../y", "http://a/b/c/y"},
+      {"#s", "http://a/b/c/d;p?q#s"},
+      {"https://x/y", "https://x/y"},
   };
   for (auto [reference, expected] : cases) {
     auto url = URL::fromString(reference, *base);

@@ -27,7 +27,9 @@ protected:
     setenv("DUDUV_HOME", previous_.c_str(), 1);
     fs::remove_all(home_);
   }
-  std::vector<std::string> homeFiles() const { return FileManager::defaultManager().contentsOfDirectory(home_).value(); }
+  std::vector<std::string> homeFiles() const {
+    return FileManager::defaultManager().contentsOfDirectory(home_).value();
+  }
   std::string previous_;
   fs::path home_;
 };
@@ -74,7 +76,12 @@ TEST_F(UserDefaultsTest, MissingValuesAndConversions) {
 TEST_F(UserDefaultsTest, FileIsOwnerOnlyAndWritesLeaveNoTemporaryFiles) {
   auto& d = UserDefaults::standard();
   for (int i = 0; i < 20; ++i) {
+// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
     d.setInteger("k" + std::to_string(i), i);
+#pragma GCC diagnostic pop
   }
   EXPECT_EQ(homeFiles(), std::vector<std::string>{"defaults.json"});
   const auto perms = fs::status(home_ / "defaults.json").permissions();
@@ -108,15 +115,26 @@ TEST_F(UserDefaultsTest, ConcurrentWritersLoseNothing) {
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([t] {
       for (int i = 0; i < 25; ++i) {
+// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
         UserDefaults::standard().setInteger("t" + std::to_string(t) + "-" + std::to_string(i), i);
+#pragma GCC diagnostic pop
       }
     });
   }
-  for (auto& th : threads) th.join();
+  for (auto& th : threads)
+    th.join();
   UserDefaults::resetStandardForTesting();
   for (int t = 0; t < 4; ++t) {
     for (int i = 0; i < 25; ++i) {
+// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wrestrict"
       EXPECT_EQ(UserDefaults::standard().integerForKey("t" + std::to_string(t) + "-" + std::to_string(i)), i);
+#pragma GCC diagnostic pop
     }
   }
 }

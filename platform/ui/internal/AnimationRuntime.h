@@ -3,10 +3,12 @@
 #pragma once
 
 #include "platform/ui/Animation.h"
+#include "platform/ui/Layer.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ui::detail {
@@ -31,6 +33,17 @@ struct CompletionGroup {
 std::vector<std::shared_ptr<CompletionGroup>> activeGroups();
 void pushGroup(std::shared_ptr<CompletionGroup> group);
 void popGroup();
+
+/// A view or layer property changed inside a captured block: its value on screen before and its model value after.
+struct CapturedChange {
+  std::shared_ptr<Layer> layer;
+  std::string keyPath;
+  AnimationValue from;
+  AnimationValue to;
+};
+/// Runs `block` as an animation block that adds no animations and returns the changes it made (property
+/// animators animate them themselves).
+std::vector<CapturedChange> captureChanges(const std::function<void()>& block);
 
 /// Seconds an animation without its own duration takes now.
 TimeInterval defaultAnimationDuration();

@@ -12,6 +12,9 @@ using cassowary::Relation;
 
 namespace {
 
+// Above every priority a constraint can have (999 at most) and below required.
+constexpr double kNonNegativeSizePriority = 999.5;
+
 Relation toRelation(LayoutRelation r) {
   switch (r) {
   case LayoutRelation::lessThanOrEqual:
@@ -22,18 +25,6 @@ Relation toRelation(LayoutRelation r) {
     break;
   }
   return Relation::equal;
-}
-
-bool sameTerms(const std::vector<cassowary::Term>& a, const std::vector<cassowary::Term>& b) {
-  if (a.size() != b.size()) {
-    return false;
-  }
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (a[i].variable.id != b[i].variable.id || a[i].coefficient != b[i].coefficient) {
-      return false;
-    }
-  }
-  return true;
 }
 
 std::string describe(const LayoutConstraint* c) {
@@ -66,60 +57,151 @@ LayoutEngine::Vars& LayoutEngine::varsFor(LayoutItem* item) {
   return it->second;
 }
 
-Expression LayoutEngine::attribute(LayoutItem* item, LayoutAttribute a) {
+LayoutEngine::Linear LayoutEngine::attribute(LayoutItem* item, LayoutAttribute a) {
   const Vars& v = varsFor(item);
   View* view = item->layoutOwnerView() == item ? static_cast<View*>(item) : nullptr;
   const EdgeInsets m = view ? view->layoutMargins() : EdgeInsets{};
-  auto x = [&](double c = 1) { return Expression(v.x) * c; };
-  auto y = [&](double c = 1) { return Expression(v.y) * c; };
-  auto w = [&](double c = 1) { return Expression(v.w) * c; };
-  auto h = [&](double c = 1) { return Expression(v.h) * c; };
+  Linear e;
+  // Same arithmetic as building the expression term by term (x + w·0.5 − margin …), so values match exactly.
+  const auto x = [&](double c = 1) { e.add(v.x, c); };
+  const auto y = [&](double c = 1) { e.add(v.y, c); };
+  const auto w = [&](double c = 1) { e.add(v.w, c); };
+  const auto h = [&](double c = 1) { e.add(v.h, c); };
+  const auto plus = [&](double c) { e.constant += c; };
+  const auto minus = [&](double c) { e.constant += c * -1.0; };
   switch (a) {
   case LayoutAttribute::left:
   case LayoutAttribute::leading:
-    return x();
+    x();
+    break;
   case LayoutAttribute::right:
   case LayoutAttribute::trailing:
-    return x() + w();
+    x(), w();
+    break;
   case LayoutAttribute::top:
-    return y();
+    y();
+    break;
   case LayoutAttribute::bottom:
-    return y() + h();
+    y(), h();
+    break;
   case LayoutAttribute::width:
-    return w();
+    w();
+    break;
   case LayoutAttribute::height:
-    return h();
+    h();
+    break;
   case LayoutAttribute::centerX:
-    return x() + w(0.5);
+    x(), w(0.5);
+    break;
   case LayoutAttribute::centerY:
-    return y() + h(0.5);
+    y(), h(0.5);
+    break;
   case LayoutAttribute::firstBaseline:
   case LayoutAttribute::lastBaseline: {
     const auto offsets = view ? view->baselineOffsets(view->bounds().size) : std::nullopt;
     if (!offsets) {
-      return y() + h();
+      y(), h();
+    } else if (a == LayoutAttribute::firstBaseline) {
+      y(), plus(offsets->first);
+    } else {
+      y(), h(), minus(offsets->second);
     }
-    return a == LayoutAttribute::firstBaseline ? y() + offsets->first : y() + h() - offsets->second;
+    break;
   }
   case LayoutAttribute::leftMargin:
   case LayoutAttribute::leadingMargin:
-    return x() + m.left;
+    x(), plus(m.left);
+    break;
   case LayoutAttribute::rightMargin:
   case LayoutAttribute::trailingMargin:
-    return x() + w() - m.right;
+    x(), w(), minus(m.right);
+    break;
   case LayoutAttribute::topMargin:
-    return y() + m.top;
+    y(), plus(m.top);
+    break;
   case LayoutAttribute::bottomMargin:
-    return y() + h() - m.bottom;
+    y(), h(), minus(m.bottom);
+    break;
   case LayoutAttribute::centerXWithinMargins:
-    return x() + w(0.5) + (m.left - m.right) / 2;
+    x(), w(0.5), plus((m.left - m.right) / 2);
+    break;
   case LayoutAttribute::centerYWithinMargins:
-    return y() + h(0.5) + (m.top - m.bottom) / 2;
+    y(), h(0.5), plus((m.top - m.bottom) / 2);
+    break;
   case LayoutAttribute::notAnAttribute:
     break;
   }
-  return Expression(0.0);
+  return e;
 }
+
+namespace {
+
+using Linear = LayoutEngine::Linear;
+
+/// `a − b·k` (k = 1 unless given).
+Linear minus(Linear a, const Linear& b) {
+  for (int i = 0; i < b.count; ++i) {
+    a.add(b.terms[static_cast<std::size_t>(i)].variable, b.terms[static_cast<std::size_t>(i)].coefficient * -1.0);
+  }
+  a.constant += b.constant * -1.0;
+  return a;
+}
+
+Linear of(cassowary::Variable v) {
+  Linear e;
+  e.add(v, 1);
+  return e;
+}
+
+Linear of(cassowary::Variable v, cassowary::Variable minusV, double minusConstant) {
+  Linear e;
+  e.add(v, 1);
+  e.add(minusV, -1);
+  e.constant += minusConstant * -1.0;
+  return e;
+}
+
+Linear of(cassowary::Variable v, double minusConstant) {
+  Linear e;
+  e.add(v, 1);
+  e.constant += minusConstant * -1.0;
+  return e;
+}
+
+/// Terms sorted by variable, equal variables summed, so equal systems compare equal.
+Linear merged(const Linear& e) {
+  Linear out;
+  out.constant = e.constant;
+  std::array<cassowary::Term, 8> t = e.terms;
+  const auto n = static_cast<std::size_t>(e.count);
+  for (std::size_t i = 1; i < n; ++i) {
+    for (std::size_t j = i; j > 0 && t[j].variable.id < t[j - 1].variable.id; --j) {
+      std::swap(t[j], t[j - 1]);
+    }
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (out.count > 0 && out.terms[static_cast<std::size_t>(out.count - 1)].variable.id == t[i].variable.id) {
+      out.terms[static_cast<std::size_t>(out.count - 1)].coefficient += t[i].coefficient;
+    } else {
+      out.add(t[i].variable, t[i].coefficient);
+    }
+  }
+  return out;
+}
+
+bool sameTerms(const Linear& a, const std::vector<cassowary::Term>& b) {
+  if (static_cast<std::size_t>(a.count) != b.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    if (a.terms[i].variable.id != b[i].variable.id || a.terms[i].coefficient != b[i].coefficient) {
+      return false;
+    }
+  }
+  return true;
+}
+
+} // namespace
 
 void LayoutEngine::drop(Managed& m) {
   if (m.present) {
@@ -130,20 +212,10 @@ void LayoutEngine::drop(Managed& m) {
   m.failed = false;
 }
 
-void LayoutEngine::ensure(Managed& m, const Expression& e, Relation r, double priority, const LayoutConstraint* owner) {
+void LayoutEngine::ensure(Managed& m, const Linear& raw, Relation r, double priority, const LayoutConstraint* owner) {
   m.seen = pass_;
-  // Merge terms on the same variable so equal systems compare equal.
-  std::vector<cassowary::Term> terms = e.terms;
-  std::sort(terms.begin(), terms.end(), [](const auto& a, const auto& b) { return a.variable.id < b.variable.id; });
-  std::vector<cassowary::Term> merged;
-  for (const auto& t : terms) {
-    if (!merged.empty() && merged.back().variable.id == t.variable.id) {
-      merged.back().coefficient += t.coefficient;
-    } else {
-      merged.push_back(t);
-    }
-  }
-  const bool sameShape = sameTerms(merged, m.terms) && r == m.relation && priority == m.priority;
+  const Linear e = merged(raw);
+  const bool sameShape = sameTerms(e, m.terms) && r == m.relation && priority == m.priority;
   const bool knownFailure = m.failed && sameShape && m.constant == e.constant;
   if (sameShape && m.constant == e.constant && (m.present || (m.failed && !retryFailed_))) {
     return;
@@ -161,11 +233,11 @@ void LayoutEngine::ensure(Managed& m, const Expression& e, Relation r, double pr
     return;
   }
   drop(m);
-  m.terms = merged;
+  m.terms.assign(e.terms.begin(), e.terms.begin() + e.count);
   m.constant = e.constant;
   m.relation = r;
   m.priority = priority;
-  const auto id = solver_.addConstraint(Expression(merged, e.constant), r, Expression(0.0), priority);
+  const auto id = solver_.addConstraint(Expression(m.terms, e.constant), r, Expression(0.0), priority);
   if (id) {
     m.present = true;
     m.id = *id;
@@ -259,8 +331,8 @@ void LayoutEngine::sync() {
     const Vars& v = varsFor(view);
     const double required = layout_priority::required;
     if (view == root_) {
-      ensure(slots[0], Expression(v.x), Relation::equal, required, nullptr);
-      ensure(slots[1], Expression(v.y), Relation::equal, required, nullptr);
+      ensure(slots[0], of(v.x), Relation::equal, required, nullptr);
+      ensure(slots[1], of(v.y), Relation::equal, required, nullptr);
       drop(slots[2]);
       drop(slots[3]);
     } else if (view->translatesAutoresizing_) {
@@ -274,10 +346,10 @@ void LayoutEngine::sync() {
       const bool content = sup->contentAreaGuide() != nullptr;
       const double fx = c.x - anchor.x * b.size.width - (content ? 0 : sb.origin.x);
       const double fy = c.y - anchor.y * b.size.height - (content ? 0 : sb.origin.y);
-      ensure(slots[0], Expression(v.x) - Expression(s.x) - fx, Relation::equal, required, nullptr);
-      ensure(slots[1], Expression(v.y) - Expression(s.y) - fy, Relation::equal, required, nullptr);
-      ensure(slots[2], Expression(v.w) - b.size.width, Relation::equal, required, nullptr);
-      ensure(slots[3], Expression(v.h) - b.size.height, Relation::equal, required, nullptr);
+      ensure(slots[0], of(v.x, s.x, fx), Relation::equal, required, nullptr);
+      ensure(slots[1], of(v.y, s.y, fy), Relation::equal, required, nullptr);
+      ensure(slots[2], of(v.w, b.size.width), Relation::equal, required, nullptr);
+      ensure(slots[3], of(v.h, b.size.height), Relation::equal, required, nullptr);
     } else {
       for (int i = 0; i < 4; ++i) {
         drop(slots[i]);
@@ -293,6 +365,17 @@ void LayoutEngine::sync() {
         intrinsicApplies ? view->intrinsicContentSize() : Size{kNoIntrinsicMetric, kNoIntrinsicMetric};
     const cassowary::Variable dims[2] = {v.w, v.h};
     const double values[2] = {intrinsic.width, intrinsic.height};
+    // A size is never negative unless required constraints make it so: the bound outweighs every optional
+    // priority, so a tie between equal priorities cannot be settled by pushing a view to a negative size.
+    for (int axis = 0; axis < 2; ++axis) {
+      Managed& bound = slots[8 + axis];
+      bound.seen = pass_;
+      if (intrinsicApplies) {
+        ensure(bound, of(dims[axis]), Relation::greaterThanOrEqual, kNonNegativeSizePriority, nullptr);
+      } else {
+        drop(bound);
+      }
+    }
     for (int axis = 0; axis < 2; ++axis) {
       Managed& hug = slots[4 + axis * 2];
       Managed& comp = slots[5 + axis * 2];
@@ -302,9 +385,8 @@ void LayoutEngine::sync() {
         drop(comp);
         continue;
       }
-      ensure(hug, Expression(dims[axis]) - values[axis], Relation::lessThanOrEqual, view->hugging_[axis], nullptr);
-      ensure(comp, Expression(dims[axis]) - values[axis], Relation::greaterThanOrEqual, view->compression_[axis],
-             nullptr);
+      ensure(hug, of(dims[axis], values[axis]), Relation::lessThanOrEqual, view->hugging_[axis], nullptr);
+      ensure(comp, of(dims[axis], values[axis]), Relation::greaterThanOrEqual, view->compression_[axis], nullptr);
     }
     // Safe-area and margins guides follow their view's edges at the current insets.
     for (const auto& g : view->guides_) {
@@ -321,23 +403,23 @@ void LayoutEngine::sync() {
         const Vars& gv = varsFor(g.get());
         const bool content = g->kind_ == LayoutGuide::Kind::scrollContent;
         const Point off = content ? Point{} : view->bounds().origin;
-        ensure(gs[0], Expression(gv.x) - Expression(v.x) - off.x, Relation::equal, required, nullptr);
-        ensure(gs[1], Expression(gv.y) - Expression(v.y) - off.y, Relation::equal, required, nullptr);
+        ensure(gs[0], of(gv.x, v.x, off.x), Relation::equal, required, nullptr);
+        ensure(gs[1], of(gv.y, v.y, off.y), Relation::equal, required, nullptr);
         if (content) {
-          ensure(gs[2], Expression(gv.w), Relation::greaterThanOrEqual, required, nullptr);
-          ensure(gs[3], Expression(gv.h), Relation::greaterThanOrEqual, required, nullptr);
+          ensure(gs[2], of(gv.w), Relation::greaterThanOrEqual, required, nullptr);
+          ensure(gs[3], of(gv.h), Relation::greaterThanOrEqual, required, nullptr);
         } else {
-          ensure(gs[2], Expression(gv.w) - Expression(v.w), Relation::equal, required, nullptr);
-          ensure(gs[3], Expression(gv.h) - Expression(v.h), Relation::equal, required, nullptr);
+          ensure(gs[2], of(gv.w, v.w, 0), Relation::equal, required, nullptr);
+          ensure(gs[3], of(gv.h, v.h, 0), Relation::equal, required, nullptr);
         }
         continue;
       }
       const EdgeInsets in = g->kind_ == LayoutGuide::Kind::safeArea ? view->safeAreaInsets() : view->layoutMargins();
       const Vars& gv = varsFor(g.get());
-      ensure(gs[0], Expression(gv.x) - Expression(v.x) - in.left, Relation::equal, required, nullptr);
-      ensure(gs[1], Expression(gv.y) - Expression(v.y) - in.top, Relation::equal, required, nullptr);
-      ensure(gs[2], Expression(gv.w) - Expression(v.w) + (in.left + in.right), Relation::equal, required, nullptr);
-      ensure(gs[3], Expression(gv.h) - Expression(v.h) + (in.top + in.bottom), Relation::equal, required, nullptr);
+      ensure(gs[0], of(gv.x, v.x, in.left), Relation::equal, required, nullptr);
+      ensure(gs[1], of(gv.y, v.y, in.top), Relation::equal, required, nullptr);
+      ensure(gs[2], of(gv.w, v.w, -(in.left + in.right)), Relation::equal, required, nullptr);
+      ensure(gs[3], of(gv.h, v.h, -(in.top + in.bottom)), Relation::equal, required, nullptr);
     }
     // The view's own constraints.
     for (const auto& c : view->constraints_) {
@@ -378,11 +460,18 @@ void LayoutEngine::sync() {
           contentConstrained_.insert(item->layoutOwnerView());
         }
       }
-      Expression rhs = second ? attribute(second, c->secondAttribute_) * c->multiplier_ : Expression(0.0);
+      Linear rhs;
+      if (second) {
+        rhs = attribute(second, c->secondAttribute_);
+        for (int i = 0; i < rhs.count; ++i) {
+          rhs.terms[static_cast<std::size_t>(i)].coefficient *= c->multiplier_;
+        }
+        rhs.constant *= c->multiplier_;
+      }
       rhs.constant += c->constant_;
       Managed& m = user_[c.get()];
       m.serial = c->serial_;
-      ensure(m, attribute(first, c->firstAttribute_) - rhs, toRelation(c->relation_), c->priority_, c.get());
+      ensure(m, minus(attribute(first, c->firstAttribute_), rhs), toRelation(c->relation_), c->priority_, c.get());
     }
   }
 }
@@ -402,6 +491,22 @@ void LayoutEngine::solve(Size rootSize, LayoutPriority horizontal, LayoutPriorit
   }
   (void)solver_.suggestValue(v.w, rootSize.width);
   (void)solver_.suggestValue(v.h, rootSize.height);
+#ifndef NDEBUG
+  checkRequired();
+#endif
+}
+
+void LayoutEngine::checkRequired() {
+  for (const cassowary::ConstraintId id : solver_.violatedRequiredConstraints(1e-6)) {
+    const LayoutConstraint* owner = nullptr;
+    for (const auto& [c, m] : user_) {
+      if (m.present && m.id == id) {
+        owner = c;
+        break;
+      }
+    }
+    reportLayoutProblem("layout engine fault: the solved layout violates required " + describe(owner));
+  }
 }
 
 Size LayoutEngine::rootSize() const {

@@ -4,6 +4,7 @@
 #include "platform/ui/Solver.h"
 #include "platform/ui/View.h"
 
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -25,6 +26,15 @@ public:
   bool apply();
   Size rootSize() const;
 
+  /// Σ coefficient·variable + constant with a few terms, kept on the stack (an attribute has at most two terms, a
+  /// constraint at most four).
+  struct Linear {
+    std::array<cassowary::Term, 8> terms;
+    int count = 0;
+    double constant = 0;
+    void add(cassowary::Variable v, double coefficient) { terms[static_cast<std::size_t>(count++)] = {v, coefficient}; }
+  };
+
 private:
   struct Vars {
     cassowary::Variable x, y, w, h;
@@ -41,14 +51,14 @@ private:
     std::uint64_t seen = 0;
     std::uint64_t serial = 0;
   };
-  static constexpr int kSlots = 8;
+  static constexpr int kSlots = 10;
 
   Vars& varsFor(LayoutItem* item);
-  cassowary::Expression attribute(LayoutItem* item, LayoutAttribute a);
-  void ensure(Managed& m, const cassowary::Expression& e, cassowary::Relation r, double priority,
-              const LayoutConstraint* owner);
+  Linear attribute(LayoutItem* item, LayoutAttribute a);
+  void ensure(Managed& m, const Linear& e, cassowary::Relation r, double priority, const LayoutConstraint* owner);
   void drop(Managed& m);
   void walk(View* v);
+  void checkRequired();
   Rect absolute(const Vars& v) const;
 
   cassowary::Solver solver_;

@@ -1,5 +1,7 @@
 #include "platform/ui/internal/TextEngine.h"
 
+#include "platform/ui/internal/CairoDraw.h"
+
 #include <cmath>
 #include <map>
 #include <pango/pangofc-fontmap.h>
@@ -10,6 +12,35 @@ std::mutex& textMutex() {
   static std::mutex m;
   return m;
 }
+
+namespace {
+
+// Attachments are shape attributes carrying a copy of their attachment; Pango calls this to draw them with the
+// current point on the baseline at the start of the character.
+void drawAttachment(cairo_t* cr, PangoAttrShape* attr, gboolean doPath, gpointer) {
+  const auto* attachment = static_cast<const TextAttachment*>(attr->data);
+  if (doPath || !attachment || !attachment->image) {
+    return;
+  }
+  double x = 0, y = 0;
+  cairo_get_current_point(cr, &x, &y);
+  const Size size = attachment->displaySize();
+  const Rect rect(x + attachment->bounds.origin.x, y - attachment->bounds.origin.y - size.height, size.width,
+                  size.height);
+  cairo_save(cr);
+  cairo_new_path(cr);
+  drawImage(cr, *attachment->image, rect, std::nullopt);
+  cairo_restore(cr);
+}
+
+gpointer copyAttachment(gconstpointer data) {
+  return new TextAttachment(*static_cast<const TextAttachment*>(data));
+}
+void freeAttachment(gpointer data) {
+  delete static_cast<TextAttachment*>(data);
+}
+
+} // namespace
 
 PangoContext* sharedContext() {
   static PangoContext* context = [] {
@@ -24,6 +55,7 @@ PangoContext* sharedContext() {
     pango_cairo_context_set_resolution(c, 72);
     pango_context_set_round_glyph_positions(c, FALSE);
     pango_context_set_language(c, pango_language_from_string("en"));
+    pango_cairo_context_set_shape_renderer(c, drawAttachment, nullptr, nullptr);
     return c;
   }();
   return context;
@@ -131,6 +163,20 @@ LaidOutText layoutText(const AttributedString& text, Float width, int numberOfLi
     }
     if (a.strikethroughStyle && *a.strikethroughStyle != UnderlineStyle::none) {
       insert(list, pango_attr_strikethrough_new(TRUE), b0, b1);
+    }
+    if (a.attachment) {
+      // Only the attachment characters become the image; other text under the attribute stays text.
+      const Size size = a.attachment->displaySize();
+      PangoRectangle box{0, units(-(a.attachment->bounds.origin.y + size.height)),
+                         units(std::max<Float>(0, a.attachment->bounds.origin.x + size.width)), units(size.height)};
+      const std::string_view marker(kAttachmentCharacter);
+      for (std::size_t at = s.find(marker, b0); at != std::string::npos && at + marker.size() <= b1;
+           at = s.find(marker, at + marker.size())) {
+        insert(list,
+               pango_attr_shape_new_with_data(&box, &box, new TextAttachment(*a.attachment), copyAttachment,
+                                              freeAttachment),
+               at, at + marker.size());
+      }
     }
   }
   pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));

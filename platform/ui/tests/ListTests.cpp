@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+
 using namespace ui;
 
 namespace {
@@ -47,6 +50,11 @@ struct Rows : TableViewDataSource, TableViewDelegate {
   std::optional<std::string> titleForHeader(TableView&, int s) override {
     return sections.size() > 1 ? std::optional<std::string>("Section " + std::to_string(s)) : std::nullopt;
   }
+  std::optional<std::string> titleForFooter(TableView&, int s) override {
+    return footers ? std::optional<std::string>(std::to_string(numberOfRows(*table, s)) + " rows") : std::nullopt;
+  }
+  bool footers = false;
+  TableView* table = nullptr;
   void didSelectRow(TableView&, const IndexPath& p) override { log.push_back("select " + std::to_string(p.row)); }
   void didDeselectRow(TableView&, const IndexPath& p) override { log.push_back("deselect " + std::to_string(p.row)); }
 };
@@ -54,9 +62,11 @@ struct Rows : TableViewDataSource, TableViewDelegate {
 struct TableFixture : ::testing::Test {
   void SetUp() override {
     TextCell::created = TextCell::prepared = 0;
+    (void)takeLayoutDiagnostics(); // left by earlier tests
     table->registerCellClass<TextCell>("TextCell");
     table->dataSource = rows;
     table->setDelegate(rows);
+    rows->table = table.get();
     table->setFrame(Rect(0, 0, 375, 400));
     table->contentInsetAdjustmentBehavior = ContentInsetAdjustmentBehavior::never;
     window->addSubview(table);
@@ -144,7 +154,7 @@ TEST_F(TableViewTest, BatchUpdatesKeepCellsAndSelectionOfUnchangedRows) {
   // Counts that do not add up are reported and the table reloads instead of failing.
   rows->sections[0].push_back("f");
   table->deleteRows({{0, 0}});
-  (void)takeLayoutDiagnostics();
+  EXPECT_EQ(takeLayoutDiagnostics().size(), 1u);
   EXPECT_EQ(table->numberOfRows(0), 6);
 }
 
@@ -166,6 +176,263 @@ TEST_F(TableViewTest, SelectionByTapHeadersAndScrollToRow) {
   table->scrollToRow({8, 1}, TableViewScrollPosition::bottom, false);
   EXPECT_DOUBLE_EQ(table->contentOffset().y, table->contentSize().height - 400);
   EXPECT_NE(table->cellForRow({8, 1}), nullptr);
+}
+
+namespace {
+
+using Sections = std::vector<std::vector<std::string>>;
+
+/// The table's rows as texts of their cells, by section (every row is visible in these tests).
+Sections shown(const TableView& t) {
+  Sections out(static_cast<std::size_t>(t.numberOfSections()));
+  for (std::size_t s = 0; s < out.size(); ++s) {
+    for (int r = 0; r < t.numberOfRows(static_cast<int>(s)); ++r) {
+      auto cell = std::static_pointer_cast<TextCell>(t.cellForRow({r, static_cast<int>(s)}));
+      out[s].push_back(cell ? cell->label->text() : "<no cell>");
+    }
+  }
+  return out;
+}
+
+struct UpdateCase {
+  const char* name;
+  Sections before, after;
+  std::function<void(TableView&)> updates;
+};
+
+} // namespace
+
+TEST_F(TableViewTest, SectionAndMoveUpdatesKeepCellsAndSelectionOfRowsThatStay) {
+  const UpdateCase cases[] = {
+      {"delete and insert sections",
+       {{"a0", "a1"}, {"b0", "b1"}},
+       {{"b0", "b1"}, {"n0"}},
+       [](TableView& t) {
+         t.deleteSections({0});
+         t.insertSections({1});
+       }},
+      {"move a section",
+       {{"a0"}, {"b0", "b1"}, {"c0"}},
+       {{"b0", "b1"}, {"c0"}, {"a0"}},
+       [](TableView& t) { t.moveSection(0, 2); }},
+      {"reload a section",
+       {{"a0"}, {"b0", "b1"}},
+       {{"a0"}, {"b0*", "b1*", "b2*"}},
+       [](TableView& t) { t.reloadSections({1}); }},
+      {"move rows within and across sections",
+       {{"a0", "a1", "a2"}, {"b0", "b1"}},
+       {{"a2", "a1"}, {"b0", "a0", "b1"}},
+       [](TableView& t) {
+         t.moveRow({0, 0}, {1, 1});
+         t.moveRow({2, 0}, {0, 0});
+       }},
+      // Deletions count in the old table, insertions in the new one.
+      {"row and section changes together",
+       {{"a0", "a1", "a2"}, {"b0"}, {"c0", "c1"}},
+       {{"a0", "a2", "a3"}, {"x", "c0", "c1"}},
+       [](TableView& t) {
+         t.deleteSections({1});
+         t.deleteRows({{1, 0}});
+         t.insertRows({{0, 1}, {2, 0}});
+       }},
+      {"reloaded row amid inserted ones",
+       {{"a0", "a1"}},
+       {{"n", "a0", "a1*"}},
+       [](TableView& t) {
+         t.reloadRows({{1, 0}});
+         t.insertRows({{0, 0}});
+       }},
+  };
+  table->rowHeight = 30;
+  table->allowsMultipleSelection = true;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rows->sections = c.before;
+    table->reloadData();
+    window->layoutIfNeeded();
+    std::map<std::string, std::shared_ptr<TableViewCell>> cells;
+    for (int s = 0; s < table->numberOfSections(); ++s) {
+      for (int r = 0; r < table->numberOfRows(s); ++r) {
+        table->selectRow(IndexPath{r, s}, false, TableViewScrollPosition::none);
+        cells[c.before[static_cast<std::size_t>(s)][static_cast<std::size_t>(r)]] = table->cellForRow({r, s});
+      }
+    }
+    rows->sections = c.after;
+    std::optional<bool> finished;
+    table->performBatchUpdates([&] { c.updates(*table); }, [&](bool ok) { finished = ok; });
+    EXPECT_EQ(finished, true);
+    EXPECT_TRUE(takeLayoutDiagnostics().empty());
+    EXPECT_EQ(shown(*table), c.after);
+    std::vector<IndexPath> stayed;
+    for (std::size_t s = 0; s < c.after.size(); ++s) {
+      for (std::size_t r = 0; r < c.after[s].size(); ++r) {
+        const IndexPath p{static_cast<int>(r), static_cast<int>(s)};
+        if (const auto it = cells.find(c.after[s][r]); it != cells.end()) {
+          EXPECT_EQ(table->cellForRow(p), it->second) << c.after[s][r];
+          EXPECT_TRUE(table->cellForRow(p)->isSelected()) << c.after[s][r];
+          stayed.push_back(p);
+        }
+      }
+    }
+    if (std::string(c.name) == "reloaded row amid inserted ones") {
+      stayed.push_back({2, 0}); // a reloaded row gets a new cell but stays selected
+    }
+    std::sort(stayed.begin(), stayed.end());
+    EXPECT_EQ(table->indexPathsForSelectedRows(), stayed);
+    // Offsets follow the new layout.
+    EXPECT_DOUBLE_EQ(table->rectForRow({0, table->numberOfSections() - 1}).minY(),
+                     table->rectForHeader(table->numberOfSections() - 1).maxY());
+    table->selectRow(std::nullopt, false, TableViewScrollPosition::none);
+  }
+}
+
+TEST_F(TableViewTest, UpdatesThatDoNotAddUpAreReportedAndReloadInstead) {
+  const UpdateCase cases[] = {
+      {"section inserted but the count is unchanged",
+       {{"a"}, {"b"}},
+       {{"a"}, {"b"}},
+       [](TableView& t) { t.insertSections({1}); }},
+      {"rows added without an insert",
+       {{"a"}},
+       {{"a", "b"}},
+       [](TableView& t) {
+         t.reloadRows({{0, 0}});
+       }},
+      {"delete out of range",
+       {{"a", "b"}},
+       {{"a"}},
+       [](TableView& t) {
+         t.deleteRows({{5, 0}});
+       }},
+      {"insert counted against the old rows",
+       {{"a", "b"}},
+       {{"a", "b", "c"}},
+       [](TableView& t) {
+         t.insertRows({{3, 0}});
+       }},
+      {"a section deleted and moved",
+       {{"a"}, {"b"}},
+       {{"b"}},
+       [](TableView& t) {
+         t.deleteSections({0});
+         t.moveSection(0, 0);
+       }},
+      {"a row deleted and reloaded",
+       {{"a", "b"}},
+       {{"b"}},
+       [](TableView& t) {
+         t.deleteRows({{0, 0}});
+         t.reloadRows({{0, 0}});
+       }},
+      {"a row moved into an inserted section",
+       {{"a", "b"}},
+       {{"b"}, {"a"}},
+       [](TableView& t) {
+         t.insertSections({1});
+         t.moveRow({0, 0}, {0, 1});
+       }},
+  };
+  table->rowHeight = 30;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    rows->sections = c.before;
+    table->reloadData();
+    window->layoutIfNeeded();
+    table->selectRow(IndexPath{0, 0}, false, TableViewScrollPosition::none);
+    rows->sections = c.after;
+    std::optional<bool> finished;
+    table->performBatchUpdates([&] { c.updates(*table); }, [&](bool ok) { finished = ok; });
+    EXPECT_EQ(finished, false);
+    const auto problems = takeLayoutDiagnostics();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_TRUE(problems[0].starts_with("invalid table update")) << problems[0];
+    // Reloaded from the data source: consistent, with the selection cleared.
+    EXPECT_EQ(shown(*table), c.after);
+    EXPECT_EQ(table->indexPathForSelectedRow(), std::nullopt);
+  }
+  // Outside a batch the same rule holds.
+  rows->sections = {{"a"}, {"b"}, {"c"}};
+  table->deleteSections({0});
+  EXPECT_EQ(takeLayoutDiagnostics().size(), 1u);
+  EXPECT_EQ(shown(*table), rows->sections);
+}
+
+TEST_F(TableViewTest, TitledFootersGetLabelsBelowTheirSectionsRows) {
+  table->rowHeight = 40;
+  rows->footers = true;
+  rows->sections = {{"a", "b"}, {"c"}};
+  table->reloadData();
+  window->layoutIfNeeded();
+  auto footer = std::dynamic_pointer_cast<Label>(table->footerView(0));
+  ASSERT_NE(footer, nullptr);
+  EXPECT_EQ(footer->text(), "2 rows");
+  EXPECT_EQ(footer->superview().get(), table.get());
+  // Header 28, two rows, then the footer; the next section starts after it.
+  EXPECT_EQ(table->rectForFooter(0), Rect(0, 28 + 80, 375, 28));
+  EXPECT_EQ(footer->frame(), Rect(16, 28 + 80, 375 - 32, 28));
+  EXPECT_DOUBLE_EQ(table->rectForHeader(1).minY(), 28 + 80 + 28);
+  EXPECT_DOUBLE_EQ(table->contentSize().height, 2 * (28 + 28) + 120);
+  // Footer titles follow updates.
+  rows->sections[1].push_back("d");
+  table->insertRows({{1, 1}});
+  EXPECT_EQ(std::dynamic_pointer_cast<Label>(table->footerView(1))->text(), "2 rows");
+  EXPECT_EQ(table->footerView(2), nullptr);
+}
+
+TEST_F(TableViewTest, PlainHeadersStayPinnedWhileTheirSectionScrolls) {
+  table->rowHeight = 50;
+  rows->sections = {std::vector<std::string>(20, "s0"), std::vector<std::string>(20, "s1")};
+  for (std::size_t r = 0; r < 20; ++r) {
+    for (auto& section : rows->sections) {
+      section[r].append(1, '-').append(std::to_string(r));
+    }
+  }
+  table->reloadData();
+  window->layoutIfNeeded();
+  const Float section1 = table->rectForHeader(1).minY(); // 28 + 1000
+  struct Case {
+    Float offset;
+    Float header0Top; // NAN: not shown
+    Float header1Top;
+  };
+  const Case cases[] = {
+      {0, 0, NAN},                              // at rest
+      {300, 300, NAN},                          // pinned at the top of the visible area
+      {section1 - 10, section1 - 28, section1}, // pushed up by the next header
+      {section1 + 200, NAN, section1 + 200},    // the next header pinned, the first gone
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offset);
+    table->setContentOffset({0, c.offset});
+    window->layoutIfNeeded();
+    for (int s = 0; s < 2; ++s) {
+      const auto header = table->headerView(s);
+      const Float expected = s == 0 ? c.header0Top : c.header1Top;
+      if (std::isnan(expected)) {
+        EXPECT_EQ(header->superview(), nullptr);
+      } else {
+        ASSERT_EQ(header->superview().get(), table.get());
+        EXPECT_DOUBLE_EQ(header->frame().minY(), expected);
+      }
+    }
+  }
+  // The header sits in front of the rows it covers.
+  const auto& subviews = table->subviews();
+  EXPECT_GT(std::find(subviews.begin(), subviews.end(), table->headerView(1)) - subviews.begin(),
+            std::find(subviews.begin(), subviews.end(), table->cellForRow({5, 1})) - subviews.begin());
+  EXPECT_DOUBLE_EQ(table->rectForHeader(1).minY(), section1); // the section's own place is unchanged
+
+  // Grouped tables do not pin.
+  auto grouped = std::make_shared<TableView>(Rect(0, 0, 375, 400), TableViewStyle::grouped);
+  grouped->registerCellClass<TextCell>("TextCell");
+  grouped->dataSource = rows;
+  grouped->setDelegate(rows);
+  grouped->rowHeight = 50;
+  grouped->contentInsetAdjustmentBehavior = ContentInsetAdjustmentBehavior::never;
+  window->addSubview(grouped);
+  grouped->setContentOffset({0, 300});
+  window->layoutIfNeeded();
+  EXPECT_EQ(grouped->headerView(0)->superview(), nullptr);
 }
 
 namespace {
@@ -292,4 +559,52 @@ TEST(CollectionView, AutomaticSizeMeasuresEachCell) {
   EXPECT_GT(b->frame.width(), a->frame.width() + 50);
   EXPECT_DOUBLE_EQ(a->frame.height(), b->frame.height());
   EXPECT_GT(a->frame.width(), 16);
+}
+
+namespace {
+/// A title and a badge on one line at the same hugging and compression priorities: an ambiguous layout
+/// whenever the line is too long, which must still keep every required edge.
+class BadgeCell : public TableViewCell {
+public:
+  BadgeCell(TableViewCellStyle style, std::string id) : TableViewCell(style, std::move(id)) {
+    const auto& c = contentView();
+    // The badge first: its size constraints reach the solver before the title's.
+    for (const auto& l : {badge, title}) {
+      l->setTranslatesAutoresizingMaskIntoConstraints(false);
+      c->addSubview(l);
+    }
+    badge->setText("NSE");
+    LayoutConstraint::activate({title->leadingAnchor().constraint(c->leadingAnchor(), 16),
+                                title->trailingAnchor().constraint(badge->leadingAnchor(), -8),
+                                badge->trailingAnchor().constraint(c->layoutMarginsGuide()->trailingAnchor()),
+                                title->topAnchor().constraint(c->topAnchor(), 12),
+                                badge->topAnchor().constraint(c->topAnchor(), 12)});
+  }
+  std::shared_ptr<Label> title = std::make_shared<Label>();
+  std::shared_ptr<Label> badge = std::make_shared<Label>();
+};
+} // namespace
+
+TEST(TableViewCellLayout, TooLongLineWithEqualPrioritiesKeepsEveryEdgeInsideTheCell) {
+  (void)takeLayoutDiagnostics();
+  auto cell = std::make_shared<BadgeCell>(TableViewCellStyle::defaultStyle, "Badge");
+  cell->setFrame(Rect(0, 0, 375, 44));
+  std::string longTitle = "Scrip";
+  for (int i = 0; i < 12; ++i) {
+    longTitle += " with more words";
+  }
+  // A short title first (the line has room to spare), then the reused cell gets a title far too long for it.
+  for (const std::string& text : {std::string("Scrip 1"), longTitle, std::string("Scrip 2"), longTitle}) {
+    cell->title->setText(text);
+    cell->layoutIfNeeded();
+    const Rect title = cell->title->frame();
+    const Rect badge = cell->badge->frame();
+    const Float guide = cell->contentView()->layoutMarginsGuide()->layoutFrame().maxX();
+    SCOPED_TRACE(text);
+    EXPECT_NEAR(badge.maxX(), guide, 1e-6);
+    EXPECT_NEAR(title.maxX() + 8, badge.minX(), 1e-6);
+    EXPECT_GE(title.width(), 0);
+    EXPECT_LE(guide, 375);
+  }
+  EXPECT_TRUE(takeLayoutDiagnostics().empty());
 }

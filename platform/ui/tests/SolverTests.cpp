@@ -1,5 +1,7 @@
 #include "platform/ui/Solver.h"
 
+#include <cmath>
+#include <map>
 #include <random>
 
 using namespace ui::cassowary;
@@ -142,5 +144,146 @@ TEST(Solver, IncrementalAddAndRemoveMatchFromScratch) {
   build(scratch, sv, some);
   for (int i = 0; i < n; ++i) {
     EXPECT_NEAR(incremental.value(iv[i]), scratch.value(sv[i]), 1e-6) << i;
+  }
+}
+
+TEST(Solver, EqualPrioritiesSettleAShortfallWithoutANegativeSizeWhenSizesAreBounded) {
+  // Two widths on a line of width w: t + b + 32 == w; each wants its intrinsic width at 250 (not more) and
+  // 750 (not less). Too long a line is a tie between the two; a bound just below required keeps both >= 0.
+  for (const bool badgeFirst : {false, true}) {
+    for (const bool bounded : {false, true}) {
+      Solver s;
+      const Variable w = s.newVariable(), t = s.newVariable(), b = s.newVariable();
+      ASSERT_TRUE(s.addConstraint(Expression(t) + b + 32.0, Relation::equal, w));
+      auto label = [&](Variable v, double intrinsic) {
+        const auto hug = s.addConstraint(v, Relation::lessThanOrEqual, intrinsic, 250);
+        const auto resist = s.addConstraint(v, Relation::greaterThanOrEqual, intrinsic, 750);
+        if (bounded) {
+          EXPECT_TRUE(s.addConstraint(v, Relation::greaterThanOrEqual, 0.0, 999.5));
+        }
+        return std::pair{*hug, *resist};
+      };
+      std::pair<ConstraintId, ConstraintId> title;
+      if (badgeFirst) {
+        label(b, 32);
+        title = label(t, 53);
+      } else {
+        title = label(t, 53);
+        label(b, 32);
+      }
+      ASSERT_TRUE(s.addEditVariable(w, 1000));
+      ASSERT_TRUE(s.suggestValue(w, 375));
+      // The title text grows: its intrinsic width changes in place.
+      ASSERT_TRUE(s.setConstant(title.second, -449));
+      ASSERT_TRUE(s.setConstant(title.first, -449));
+      SCOPED_TRACE(testing::Message() << "badge first " << badgeFirst << ", bounded " << bounded);
+      EXPECT_NEAR(s.value(t) + s.value(b), 343, kEps);
+      if (bounded) {
+        EXPECT_GE(s.value(b), -kEps);
+        EXPECT_GE(s.value(t), -kEps);
+        // Required constraints still win over the bound.
+        ASSERT_TRUE(s.suggestValue(w, 375));
+        ASSERT_TRUE(s.addConstraint(w, Relation::equal, 20.0));
+        EXPECT_NEAR(s.value(t) + s.value(b), -12, kEps);
+      }
+      EXPECT_TRUE(s.violatedRequiredConstraints().empty());
+    }
+  }
+}
+
+TEST(Solver, RandomEditsKeepRequiredConstraintsAndMatchARebuild) {
+  // Random adds, removes, constant changes and suggestions; after each step every required constraint holds and
+  // the weighted error equals that of a solver built from scratch with the same constraints.
+  struct Spec {
+    int a, b;
+    double k, c;
+    Relation r;
+    double p;
+  };
+  std::mt19937 rng(11);
+  const int n = 8;
+  auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+  const double priorities[] = {1000, 1000, 999, 750, 750, 500, 250, 250};
+  auto expression = [](const Spec& sp, const std::vector<Variable>& v) {
+    Expression e = Expression(v[static_cast<std::size_t>(sp.a)]) + sp.c;
+    if (sp.b >= 0) {
+      e = e - Expression(v[static_cast<std::size_t>(sp.b)]) * sp.k;
+    }
+    return e;
+  };
+  auto cost = [&](const Solver& s, const std::vector<Variable>& v, const std::map<ConstraintId, Spec>& live,
+                  double suggested) {
+    double total = std::abs(s.value(v[0]) - suggested) * Solver::strength(1000);
+    for (const auto& [id, sp] : live) {
+      if (sp.p >= kRequired) {
+        continue;
+      }
+      double x = sp.c + s.value(v[static_cast<std::size_t>(sp.a)]);
+      if (sp.b >= 0) {
+        x -= sp.k * s.value(v[static_cast<std::size_t>(sp.b)]);
+      }
+      const double e = sp.r == Relation::equal             ? std::abs(x)
+                       : sp.r == Relation::lessThanOrEqual ? std::max(0.0, x)
+                                                           : std::max(0.0, -x);
+      total += e * Solver::strength(sp.p);
+    }
+    return total;
+  };
+  Solver s;
+  std::vector<Variable> vars;
+  for (int i = 0; i < n; ++i) {
+    vars.push_back(s.newVariable());
+  }
+  ASSERT_TRUE(s.addEditVariable(vars[0], 1000));
+  double suggested = 300;
+  ASSERT_TRUE(s.suggestValue(vars[0], suggested));
+  std::map<ConstraintId, Spec> live;
+  for (int step = 0; step < 400; ++step) {
+    const int op = live.size() < 6 ? 0 : pick(0, 5);
+    if (op <= 1) {
+      Spec sp{pick(0, n - 1),
+              pick(-1, n - 1),
+              pick(0, 3) == 0 ? 0.5 : 1.0,
+              std::round(real(-200, 200)),
+              static_cast<Relation>(pick(0, 2)),
+              priorities[pick(0, 7)]};
+      if (sp.b == sp.a) {
+        sp.b = -1;
+      }
+      if (const auto id = s.addConstraint(expression(sp, vars), sp.r, 0.0, sp.p)) {
+        live[*id] = sp;
+      }
+    } else if (op == 2) {
+      auto it = std::next(live.begin(), pick(0, static_cast<int>(live.size()) - 1));
+      ASSERT_TRUE(s.removeConstraint(it->first));
+      live.erase(it);
+    } else if (op <= 4) {
+      auto it = std::next(live.begin(), pick(0, static_cast<int>(live.size()) - 1));
+      const double c = std::round(real(-200, 200));
+      if (s.setConstant(it->first, c)) {
+        it->second.c = c;
+      } else {
+        EXPECT_FALSE(s.hasConstraint(it->first)) << "step " << step; // a required one that no longer fits is dropped
+        live.erase(it);
+      }
+    } else {
+      suggested = std::round(real(0, 600));
+      ASSERT_TRUE(s.suggestValue(vars[0], suggested));
+    }
+    ASSERT_TRUE(s.violatedRequiredConstraints().empty()) << "step " << step;
+    Solver fresh;
+    std::vector<Variable> fv;
+    for (int i = 0; i < n; ++i) {
+      fv.push_back(fresh.newVariable());
+    }
+    for (const auto& [id, sp] : live) {
+      ASSERT_TRUE(fresh.addConstraint(expression(sp, fv), sp.r, 0.0, sp.p)) << "step " << step;
+    }
+    ASSERT_TRUE(fresh.addEditVariable(fv[0], 1000));
+    ASSERT_TRUE(fresh.suggestValue(fv[0], suggested));
+    const double a = cost(s, vars, live, suggested), b = cost(fresh, fv, live, suggested);
+    // Values are exact to about 1e-12, so with weights up to 1e10 the costs agree to about 1e-2.
+    ASSERT_NEAR(a, b, std::max(1e-6 * b, 10.0)) << "step " << step;
   }
 }

@@ -1,0 +1,61 @@
+#include "Razeve/LivePrice/ScripDataHolder.h"
+
+#include "Razeve/LivePrice/IndexHeader.h"
+#include "Razeve/LivePrice/PricePackets.h"
+#include "Razeve/LivePrice/StatusPackets.h"
+#include "Razeve/LivePrice/TradeHeader.h"
+
+namespace razeve {
+
+void ScripDataHolder::addValueFor(StockHeaderPacket identifier, Packet value) {
+  dictData.set(std::string(rawValue(identifier)), std::move(value));
+}
+
+std::shared_ptr<const TradeHeader> ScripDataHolder::tradeHeader() const {
+  return fetchValueFor<TradeHeader>(StockHeaderPacket::trade);
+}
+
+std::shared_ptr<const PreviousCloseHeader> ScripDataHolder::pCloseHeader() const {
+  return fetchValueFor<PreviousCloseHeader>(StockHeaderPacket::prevClose);
+}
+
+std::shared_ptr<const IndexHeader> ScripDataHolder::indexHeader() const {
+  return fetchValueFor<IndexHeader>(StockHeaderPacket::index);
+}
+
+std::shared_ptr<const CircuitBreakerHeader> ScripDataHolder::circuitLimitHeader() const {
+  return fetchValueFor<CircuitBreakerHeader>(StockHeaderPacket::circuitBreaker);
+}
+
+std::optional<foundation::Decimal> ScripDataHolder::ltp() const {
+  const auto trade = tradeHeader();
+  if (!trade) {
+    return std::nullopt;
+  }
+  return trade->lastTradedPrice();
+}
+
+std::optional<foundation::Decimal> ScripDataHolder::pClose() const {
+  const auto close = pCloseHeader();
+  if (!close) {
+    return std::nullopt;
+  }
+  return close->previousClose();
+}
+
+std::optional<NumberStyles::Diff<foundation::Decimal>> ScripDataHolder::ltpDiff() const {
+  const auto last = ltp();
+  if (!last) {
+    return std::nullopt;
+  }
+  const auto close = pClose();
+  if (!close) {
+    return std::nullopt;
+  }
+  if (*close == foundation::Decimal()) {
+    return diff(foundation::Decimal(), foundation::Decimal());
+  }
+  return diff(*close, *last);
+}
+
+} // namespace razeve

@@ -1,0 +1,103 @@
+// The newest packet of each kind for one scrip, shared by reference between the price cache and every update
+// that carries it, with typed readers and the change of the last price against the previous close.
+#pragma once
+
+#include "Razeve/Infrastructure/ThreadSafeDictionary.h"
+#include "Razeve/LivePrice/StockHeaderPacket.h"
+#include "Razeve/SharedUI/NumberStyles.h"
+#include "platform/foundation/Decimal.h"
+
+#include <atomic>
+#include <functional>
+
+namespace razeve {
+
+class TradeHeader;
+class PreviousCloseHeader;
+class IndexHeader;
+class CircuitBreakerHeader;
+
+class ScripDataHolder {
+public:
+  using Packet = std::shared_ptr<const StockModelBuildable>;
+
+  ScripDataHolder() = default;
+  virtual ~ScripDataHolder() = default;
+
+  // Files `value` under its kind's text, replacing the packet of that kind; other kinds are untouched.
+  virtual void addValueFor(StockHeaderPacket identifier, Packet value);
+  // The packet filed under the kind when it is a `Model`, else nothing.
+  template <class Model>
+  std::shared_ptr<const Model> fetchValueFor(StockHeaderPacket identifier) const {
+    auto packet = dictData.get(rawValue(identifier));
+    if (!packet) {
+      return nullptr;
+    }
+    return std::dynamic_pointer_cast<const Model>(*packet);
+  }
+
+  std::shared_ptr<const TradeHeader> tradeHeader() const;
+  std::shared_ptr<const PreviousCloseHeader> pCloseHeader() const;
+  std::shared_ptr<const IndexHeader> indexHeader() const;
+  std::shared_ptr<const CircuitBreakerHeader> circuitLimitHeader() const;
+
+  // Last traded price of the trade packet.
+  std::optional<foundation::Decimal> ltp() const;
+  // Previous close of the previous-close packet.
+  std::optional<foundation::Decimal> pClose() const;
+  // The change from the previous close to the last price; a zero change when the previous close is 0; nothing
+  // without both packets.
+  std::optional<NumberStyles::Diff<foundation::Decimal>> ltpDiff() const;
+
+private:
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  ThreadSafeDictionary<std::string, Packet, TextHash, std::equal_to<>> dictData;
+};
+
+// The scrip key in an object cache: equal to another key only when that one is a key over the same type with an
+// equal value; hashes as its key.
+class CacheObject {
+public:
+  virtual ~CacheObject() = default;
+  virtual std::size_t hash() const = 0;
+  virtual bool isEqual(const CacheObject* other) const = 0;
+};
+
+template <class Key>
+class CustomKey final : public CacheObject {
+public:
+  explicit CustomKey(Key key) : key(std::move(key)) {}
+  std::size_t hash() const override { return std::hash<Key>()(key); }
+  bool isEqual(const CacheObject* other) const override {
+    const auto* same = dynamic_cast<const CustomKey<Key>*>(other);
+    return same != nullptr && same->key == key;
+  }
+  const Key key;
+};
+
+// A cached value that is never discarded. Access marks are one flag, not a count.
+template <class Value>
+class CustomValue final : public CacheObject {
+public:
+  explicit CustomValue(Value value) : value(std::move(value)) {}
+  std::size_t hash() const override { return reinterpret_cast<std::uintptr_t>(this); }
+  bool isEqual(const CacheObject* other) const override { return other == this; }
+
+  bool beginContentAccess() {
+    bool expected = false;
+    return isBeingAccessed.compare_exchange_strong(expected, true);
+  }
+  void endContentAccess() { isBeingAccessed = false; }
+  void discardContentIfPossible() {}
+  bool isContentDiscarded() const { return false; }
+
+  const Value value;
+
+private:
+  std::atomic<bool> isBeingAccessed{false};
+};
+
+} // namespace razeve

@@ -1,0 +1,57 @@
+#include "Razeve/SharedUI/NumberConversions.h"
+#include "Razeve/SharedUI/NumberStyles.h"
+
+#include <gtest/gtest.h>
+
+using namespace razeve;
+using foundation::Decimal;
+
+TEST(SafeConvert, GivesZeroWhenTheTargetCannotHoldTheValue) {
+  EXPECT_EQ(safeConvert<std::int8_t>(std::uint8_t{200}), 0);
+  EXPECT_EQ(safeConvert<std::int8_t>(std::uint8_t{128}), 0);
+  EXPECT_EQ(safeConvert<std::int8_t>(std::uint8_t{127}), 127);
+  EXPECT_EQ(safeConvert<std::int8_t>(35), 35);
+  EXPECT_EQ(safeConvert<std::int8_t>(300), 0);
+  EXPECT_EQ(safeConvert<std::int8_t>(1), 1);
+}
+
+TEST(ToDecimal, WidensTheFloatWithoutRounding) {
+  EXPECT_EQ(toDecimal(101.5f), Decimal::fromDouble(101.5));
+  EXPECT_NE(toDecimal(0.1f), *Decimal::parse("0.1"));
+  EXPECT_EQ(toDecimal(0.1f).rounded(2), *Decimal::parse("0.1"));
+  EXPECT_EQ(toDecimal(2345.65f), *Decimal::parse("2345.64990234375"));
+  EXPECT_TRUE(toDecimal(std::numeric_limits<float>::quiet_NaN()).isNaN());
+}
+
+TEST(NumberStyles, PriceTextHasTwoDigitsAndIndianGrouping) {
+  const std::pair<double, const char*> cases[] = {
+      {1234567.891, "12,34,567.89"}, {0.5, "0.50"}, {-0.5, "-0.50"}, {7, "7.00"}, {0, "0.00"},
+      {10000000, "1,00,00,000.00"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(NumberStyles().priceRepresentation(value), text) << value;
+  }
+}
+
+TEST(NumberStyles, DiffWorkedExamples) {
+  struct Case {
+    int previous, current, value, percent;
+    const char* sign;
+    const char* priceWithPercent;
+  };
+  const Case cases[] = {
+      {200, 210, 10, 5, "+", "+10.00  (5.00%)"},      {200, 190, -10, 5, "-", "-10.00  (5.00%)"},
+      {100, 100, 0, 0, "", "0.00  (0.00%)"},          {0, 5, 5, 0, "+", "+5.00  (0.00%)"},
+      {-100, -50, 50, -50, "+", "+50.00  (-50.00%)"},
+  };
+  for (const auto& c : cases) {
+    const auto d = diff(Decimal(c.previous), Decimal(c.current));
+    EXPECT_EQ(d.value, Decimal(c.value)) << c.previous << "->" << c.current;
+    EXPECT_EQ(d.absValue, Decimal(c.value).abs());
+    EXPECT_EQ(d.percentValue, Decimal(c.percent));
+    EXPECT_EQ(d.sign, c.sign);
+    EXPECT_EQ(d.priceStrWithPercent(), c.priceWithPercent);
+  }
+  EXPECT_EQ(diff(Decimal(200), Decimal(190)).percentValueWithSign, Decimal(-5));
+  EXPECT_EQ(diff(Decimal(0), Decimal(5)).percentStr, "0.00%");
+}
