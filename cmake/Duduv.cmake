@@ -4,6 +4,13 @@ set(DUDUV_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
 if(DUDUV_WERROR)
   list(APPEND DUDUV_WARNINGS -Werror)
 endif()
+# g++ 12's optimiser reports overflows and uninitialised reads inside libstdc++'s std::string and std::expected
+# that cannot happen (known false positives of that release); they only appear in optimised builds, so only those
+# drop them.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND DUDUV_WARNINGS
+       $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow;-Wno-restrict;-Wno-array-bounds;-Wno-maybe-uninitialized>)
+endif()
 
 if(DUDUV_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)

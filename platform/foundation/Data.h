@@ -25,6 +25,8 @@ public:
   std::span<const std::uint8_t> span() const { return bytes_; }
   std::string_view stringView() const { return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()}; }
   const std::vector<std::uint8_t>& vector() const { return bytes_; }
+  // Moves the bytes out (no copy); the Data is left empty.
+  std::vector<std::uint8_t> takeVector() && { return std::move(bytes_); }
 
   // Bytes [offset, offset + count); nothing when the range does not lie inside.
   std::optional<Data> subdata(std::size_t offset, std::size_t count) const;

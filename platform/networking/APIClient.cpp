@@ -173,7 +173,7 @@ std::shared_ptr<URLSessionDataTask> APIClient::send(const APIRequestable& reques
   http.method = built->httpMethod;
   http.url = built->url;
   http.headers = std::move(built->headers);
-  http.body = built->httpBody.vector();
+  http.body = std::move(built->httpBody).takeVector();
   http.timeout = built->timeoutInterval;
 
   std::vector<std::string> pins;
@@ -186,10 +186,11 @@ std::shared_ptr<URLSessionDataTask> APIClient::send(const APIRequestable& reques
     }
   }
 
-  const std::string logLine = http.method + " " + loggableAddress(http.url);
+  std::string logLine = http.method + " " + loggableAddress(http.url);
   const auto started = std::chrono::steady_clock::now();
   auto task = urlSession_->send(
-      std::move(http), pins, [completion = std::move(completion), logLine, started](HTTPResult result) {
+      std::move(http), pins,
+      [completion = std::move(completion), logLine = std::move(logLine), started](HTTPResult result) {
         const auto elapsed =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
         if (!result) {
@@ -202,9 +203,11 @@ std::shared_ptr<URLSessionDataTask> APIClient::send(const APIRequestable& reques
           }
           return;
         }
-        Logger::print(logLine + " -> " + std::to_string(result->statusCode) + " (" + std::to_string(elapsed.count()) +
-                          " ms)",
-                      LogType::debug);
+        if (Logger::isEnabled(LogType::debug)) {
+          Logger::print(logLine + " -> " + std::to_string(result->statusCode) + " (" + std::to_string(elapsed.count()) +
+                            " ms)",
+                        LogType::debug);
+        }
         if (completion) {
           completion(
               APIResponse{result->statusCode, std::move(result->headers), foundation::Data(std::move(result->body))});

@@ -4,11 +4,13 @@
 
 #include <arpa/inet.h>
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <deque>
+#include <chrono>
+#include <limits>
 #include <mutex>
 #include <unordered_map>
 
@@ -16,10 +18,13 @@ namespace networking {
 
 namespace {
 
+char asciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
 std::string_view trim(std::string_view text) {
@@ -88,7 +93,60 @@ struct URLParts {
   std::string host;
 };
 
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+  return text.size() >= prefix.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+// The plain forms every request of ours takes ("http[s]://host[:port]" then "/", "?", "#" or the end), split
+// without curl's URL parser, which costs more than the rest of a request's set-up. Anything else (user info,
+// escapes, odd characters or ports) returns nothing and goes to curl's parser, so both always agree on the host.
+std::optional<URLParts> splitPlainURL(std::string_view url) {
+  URLParts parts;
+  if (startsWithIgnoringCase(url, "https://")) {
+    parts.scheme = "https";
+    url.remove_prefix(8);
+  } else if (startsWithIgnoringCase(url, "http://")) {
+    parts.scheme = "http";
+    url.remove_prefix(7);
+  } else {
+    return std::nullopt;
+  }
+  const std::string_view authority = url.substr(0, url.find_first_of("/?#"));
+  const auto plain = [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_' || c == '~';
+  };
+  std::string_view host = authority;
+  std::string_view port;
+  if (authority.starts_with('[')) {
+    const auto close = authority.find(']');
+    if (close == std::string_view::npos ||
+        !std::all_of(authority.begin() + 1, authority.begin() + static_cast<std::ptrdiff_t>(close),
+                     [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; })) {
+      return std::nullopt;
+    }
+    host = authority.substr(0, close + 1);
+    const std::string_view rest = authority.substr(close + 1);
+    if (!rest.empty() && !rest.starts_with(':')) {
+      return std::nullopt;
+    }
+    port = rest.empty() ? rest : rest.substr(1);
+  } else if (const auto colon = authority.find(':'); colon != std::string_view::npos) {
+    host = authority.substr(0, colon);
+    port = authority.substr(colon + 1);
+  }
+  if (host.empty() || (!host.starts_with('[') && !std::all_of(host.begin(), host.end(), plain)) ||
+      !std::all_of(port.begin(), port.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }) ||
+      port.size() > 5 || (!port.empty() && std::stoul(std::string(port)) > 65535)) {
+    return std::nullopt;
+  }
+  parts.host = std::string(host);
+  return parts;
+}
+
 std::optional<URLParts> parseURL(const std::string& url) {
+  if (auto plain = splitPlainURL(url)) {
+    return plain;
+  }
   CURLU* handle = curl_url();
   URLParts parts;
   bool ok = handle && curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
@@ -132,24 +190,17 @@ struct TaskState {
   bool completing = false;
 };
 
-// One request on the I/O thread, from start to completion.
+// One request on the I/O thread, from start to completion. The easy handle is lent by the core's pool.
 struct Transfer {
   std::shared_ptr<TaskState> state;
   HTTPRequest request;
   HTTPCompletion completion;
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
-  curl_slist* connectTo = nullptr;
   HTTPResponse response;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
-  ~Transfer() {
-    if (easy) {
-      curl_easy_cleanup(easy);
-    }
-    curl_slist_free_all(headerList);
-    curl_slist_free_all(connectTo);
-  }
+  ~Transfer() { curl_slist_free_all(headerList); }
 
   // Called once; true when the completion may report what happened, false when a cancel got there first.
   bool beginCompletion() {
@@ -169,8 +220,16 @@ struct Transfer {
 
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* self = static_cast<Transfer*>(user);
+    auto& body = self->response.body;
+    if (body.empty()) {
+      curl_off_t length = -1;
+      if (curl_easy_getinfo(self->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0 &&
+          length <= (curl_off_t{1} << 26)) {
+        body.reserve(static_cast<std::size_t>(length));
+      }
+    }
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data);
-    self->response.body.insert(self->response.body.end(), bytes, bytes + size * count);
+    body.insert(body.end(), bytes, bytes + size * count);
     return size * count;
   }
 
@@ -181,24 +240,38 @@ struct Transfer {
       // A new response begins (after 100 Continue, for one): only the final one's headers count.
       self->response.headers.clear();
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-      self->response.headers.emplace_back(std::string(trim(line.substr(0, colon))),
-                                          std::string(trim(line.substr(colon + 1))));
+      self->response.headers.emplace_back(trim(line.substr(0, colon)), trim(line.substr(colon + 1)));
     }
     return size * count;
   }
 };
 
 struct TransportCore : std::enable_shared_from_this<TransportCore> {
+  // Idle easy handles kept for the next requests; beyond this many, finished ones are freed.
+  static constexpr std::size_t handlePoolLimit = 16;
+  static constexpr std::chrono::microseconds followUpWait{50};
+
   HTTPTransportConfiguration configuration;
   std::string pins;
   CURLM* multi = nullptr;
 
   std::mutex mutex;
-  std::deque<std::unique_ptr<Transfer>> incoming;
+  std::vector<std::unique_ptr<Transfer>> incoming;
   bool stopping = false;
+  // Raised by HTTPTask::cancel(), so the I/O thread only looks for cancelled transfers when there may be some.
+  std::atomic<bool> cancelRequested{false};
+  // Set by send() once a transfer waits in `incoming`; cleared by the I/O thread when it takes them.
+  std::atomic<bool> hasIncoming{false};
+  // True while the I/O thread is (about to be) asleep in curl_multi_poll: only then does send() wake it.
+  std::atomic<bool> sleeping{false};
 
   // I/O thread only.
   std::unordered_map<CURL*, std::unique_ptr<Transfer>> active;
+  std::vector<CURL*> idleHandles;
+  std::vector<std::unique_ptr<Transfer>> starting;
+  std::string headerLine;
+  // One curl connect-to list per mapped host, made once.
+  std::map<std::string, curl_slist*> connectToLists;
 
   std::atomic<std::uint64_t> nextIdentifier{1};
   std::thread thread;
@@ -209,42 +282,99 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
       pins += (pins.empty() ? "" : ";") + pin;
     }
     multi = curl_multi_init();
+    idleHandles.reserve(handlePoolLimit);
+    for (const auto& [host, route] : configuration.hostMap) {
+      const bool ipv6 = route.address.find(':') != std::string::npos && route.address.front() != '[';
+      // curl matches the host name without regard to case.
+      const std::string entry = host + "::" + (ipv6 ? "[" + route.address + "]" : route.address) + ":" +
+                                (route.port ? std::to_string(*route.port) : std::string());
+      connectToLists[host] = curl_slist_append(nullptr, entry.c_str());
+    }
   }
 
-  ~TransportCore() { curl_multi_cleanup(multi); }
+  ~TransportCore() {
+    for (CURL* easy : idleHandles) {
+      curl_easy_cleanup(easy);
+    }
+    curl_multi_cleanup(multi);
+    for (auto& [host, list] : connectToLists) {
+      curl_slist_free_all(list);
+    }
+  }
 
   void wake() { curl_multi_wakeup(multi); }
+
+  CURL* acquireHandle() {
+    if (idleHandles.empty()) {
+      return curl_easy_init();
+    }
+    CURL* easy = idleHandles.back();
+    idleHandles.pop_back();
+    return easy;
+  }
+
+  // The handle forgets every option (connections stay in the multi handle's pool) and waits for the next request.
+  void releaseHandle(CURL* easy) {
+    if (idleHandles.size() < handlePoolLimit) {
+      curl_easy_reset(easy);
+      idleHandles.push_back(easy);
+    } else {
+      curl_easy_cleanup(easy);
+    }
+  }
 
   void run() {
     pthread_setname_np(pthread_self(), "duduv-http");
     for (;;) {
-      std::deque<std::unique_ptr<Transfer>> starting;
       bool stop = false;
       {
         std::lock_guard lock(mutex);
         starting.swap(incoming);
+        hasIncoming = false;
         stop = stopping;
       }
       for (auto& transfer : starting) {
         begin(std::move(transfer));
       }
+      starting.clear();
       if (stop) {
         break;
       }
-      reapCancelled();
+      if (cancelRequested.exchange(false)) {
+        reapCancelled();
+      }
       int running = 0;
       curl_multi_perform(multi, &running);
-      reapFinished();
-      curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+      if (reapFinished() > 0 && active.empty()) {
+        awaitFollowUp();
+      }
+      // Sleeps until a socket is ready, a curl timer is due (curl shortens the wait to it) or curl_multi_wakeup()
+      // (send, cancel, stop): an idle transport never wakes on its own.
+      sleeping = true;
+      if (!hasIncoming) {
+        curl_multi_poll(multi, nullptr, 0, std::numeric_limits<int>::max(), nullptr);
+      }
+      sleeping = false;
     }
     std::vector<std::unique_ptr<Transfer>> left;
     for (auto& [easy, transfer] : active) {
       curl_multi_remove_handle(multi, easy);
+      releaseHandle(easy);
+      transfer->easy = nullptr;
       left.push_back(std::move(transfer));
     }
     active.clear();
     for (auto& transfer : left) {
       transfer->complete(std::unexpected(TransportError{TransportError::Code::cancelled, "transport shut down"}));
+    }
+  }
+
+  // A completion is often followed at once by the caller's next request. Waiting for it a few microseconds,
+  // giving the processor away meanwhile, saves the I/O thread a sleep and a wake-up per request.
+  void awaitFollowUp() {
+    const auto until = std::chrono::steady_clock::now() + followUpWait;
+    while (!hasIncoming && std::chrono::steady_clock::now() < until) {
+      sched_yield();
     }
   }
 
@@ -259,25 +389,22 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
       fail(std::move(transfer), TransportError::Code::badURL, "not an http or https address");
       return;
     }
-    std::string target = parts->host;
+    std::string_view target = parts->host;
+    curl_slist* connectTo = nullptr;
     for (const auto& [host, route] : configuration.hostMap) {
       if (equalsIgnoringCase(host, parts->host)) {
         target = route.address;
-        const bool ipv6 = route.address.find(':') != std::string::npos && route.address.front() != '[';
-        const std::string address = ipv6 ? "[" + route.address + "]" : route.address;
-        const std::string entry =
-            parts->host + "::" + address + ":" + (route.port ? std::to_string(*route.port) : std::string());
-        transfer->connectTo = curl_slist_append(transfer->connectTo, entry.c_str());
+        connectTo = connectToLists[host];
         break;
       }
     }
-    if (parts->scheme == "http" && !isLoopback(target)) {
+    if (parts->scheme == "http" && !isLoopback(std::string(target))) {
       fail(std::move(transfer), TransportError::Code::insecureConnectionRefused,
            "plain HTTP is allowed only to loopback addresses");
       return;
     }
 
-    CURL* easy = curl_easy_init();
+    CURL* easy = acquireHandle();
     if (!easy) {
       fail(std::move(transfer), TransportError::Code::other, "cannot create a transfer");
       return;
@@ -294,8 +421,8 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeout.count()));
-    if (transfer->connectTo) {
-      curl_easy_setopt(easy, CURLOPT_CONNECT_TO, transfer->connectTo);
+    if (connectTo) {
+      curl_easy_setopt(easy, CURLOPT_CONNECT_TO, connectTo);
     }
     if (!pins.empty()) {
       curl_easy_setopt(easy, CURLOPT_PINNEDPUBLICKEY, pins.c_str());
@@ -324,8 +451,10 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
     bool hasContentType = false;
     for (const auto& [name, value] : request.headers) {
       hasContentType = hasContentType || equalsIgnoringCase(name, "Content-Type");
-      const std::string line = value.empty() ? name + ";" : name + ": " + value;
-      transfer->headerList = curl_slist_append(transfer->headerList, line.c_str());
+      headerLine.assign(name);
+      headerLine += value.empty() ? ";" : ": ";
+      headerLine += value;
+      transfer->headerList = curl_slist_append(transfer->headerList, headerLine.c_str());
     }
     // curl would add a form content type to every body and "Expect: 100-continue" to large ones.
     if (sendsBody && !hasContentType) {
@@ -335,6 +464,8 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headerList);
 
     if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+      releaseHandle(easy);
+      transfer->easy = nullptr;
       fail(std::move(transfer), TransportError::Code::other, "cannot start the transfer");
       return;
     }
@@ -352,29 +483,40 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
     for (CURL* easy : cancelled) {
       auto transfer = take(easy);
       transfer->complete(std::unexpected(TransportError{TransportError::Code::cancelled, "cancelled"}));
+      releaseHandle(easy);
     }
   }
 
-  void reapFinished() {
+  // Completes every finished transfer; returns how many.
+  int reapFinished() {
+    int finished = 0;
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi, &queued)) {
       if (message->msg != CURLMSG_DONE) {
         continue;
       }
       const CURLcode result = message->data.result;
-      auto transfer = take(message->easy_handle);
+      CURL* easy = message->easy_handle;
+      long status = 0;
       if (result == CURLE_OK) {
-        long status = 0;
-        curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+      }
+      auto transfer = take(easy); // `message` is gone from here on
+      ++finished;
+      if (result == CURLE_OK) {
         transfer->response.statusCode = static_cast<int>(status);
         transfer->complete(std::move(transfer->response));
       } else {
         std::string text = transfer->errorBuffer[0] ? transfer->errorBuffer : curl_easy_strerror(result);
         transfer->complete(std::unexpected(TransportError{codeFor(result), std::move(text)}));
       }
+      // Reset after the completion, so the caller hears of it first.
+      releaseHandle(easy);
     }
+    return finished;
   }
 
+  // Ends `easy`'s transfer on curl's side; the caller gives the handle back to the pool once done with it.
   std::unique_ptr<Transfer> take(CURL* easy) {
     curl_multi_remove_handle(multi, easy);
     auto found = active.find(easy);
@@ -397,6 +539,7 @@ void HTTPTask::cancel() {
     state->cancelled = true;
   }
   if (auto core = state->core.lock()) {
+    core->cancelRequested = true;
     core->wake();
   }
 }
@@ -435,8 +578,11 @@ std::shared_ptr<HTTPTask> HTTPTransport::send(HTTPRequest request, HTTPCompletio
   {
     std::lock_guard lock(core->mutex);
     core->incoming.push_back(std::move(transfer));
+    core->hasIncoming = true;
   }
-  core->wake();
+  if (core->sleeping) {
+    core->wake();
+  }
   return std::make_shared<HTTPTask>(std::move(state));
 }
 

@@ -54,6 +54,16 @@ void Logger::print(std::string_view message, LogType type) {
   networkingLogger()->log(level(type), "{}", message);
 }
 
+bool Logger::isEnabled(LogType type) {
+  {
+    std::lock_guard lock(sinkMutex());
+    if (testSink()) {
+      return true;
+    }
+  }
+  return networkingLogger()->should_log(level(type));
+}
+
 void Logger::setSinkForTesting(Sink sink) {
   std::lock_guard lock(sinkMutex());
   testSink() = std::move(sink);

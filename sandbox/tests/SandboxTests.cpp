@@ -157,36 +157,40 @@ std::string readLine(FILE* stream) {
   return line;
 }
 
-TEST(SandboxProgramTest, PrintsItsPortLogsRequestsAndStopsOnSIGTERM) {
-  int pipeFds[2];
-  ASSERT_EQ(pipe(pipeFds), 0);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-  std::string program = DUDUV_SANDBOX_PROGRAM;
-  std::vector<char*> argv = {program.data(), const_cast<char*>("--port"), const_cast<char*>("0"), nullptr};
-  pid_t pid = 0;
-  ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
-  close(pipeFds[1]);
-  FILE* output = fdopen(pipeFds[0], "r");
+// Ctrl-C and SIGTERM both stop it cleanly.
+TEST(SandboxProgramTest, PrintsItsPortLogsRequestsAndStopsOnSIGINTOrSIGTERM) {
+  for (const int stopSignal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(stopSignal);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    std::string program = DUDUV_SANDBOX_PROGRAM;
+    std::vector<char*> argv = {program.data(), const_cast<char*>("--port"), const_cast<char*>("0"), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeFds[1]);
+    FILE* output = fdopen(pipeFds[0], "r");
 
-  const std::string banner = readLine(output);
-  const std::string prefix = "duduv-sandbox listening on http://127.0.0.1:";
-  ASSERT_EQ(banner.rfind(prefix, 0), 0u) << banner;
-  const auto port = static_cast<std::uint16_t>(std::stoi(banner.substr(prefix.size())));
-  EXPECT_GT(port, 0);
-  EXPECT_EQ(send(port, http::verb::get, "/health?token=secret").body(), "{\"status\":\"ok\"}");
-  EXPECT_EQ(readLine(output), "GET /health");
+    const std::string banner = readLine(output);
+    const std::string prefix = "duduv-sandbox listening on http://127.0.0.1:";
+    ASSERT_EQ(banner.rfind(prefix, 0), 0u) << banner;
+    const auto port = static_cast<std::uint16_t>(std::stoi(banner.substr(prefix.size())));
+    EXPECT_GT(port, 0);
+    EXPECT_EQ(send(port, http::verb::get, "/health?token=secret").body(), "{\"status\":\"ok\"}");
+    EXPECT_EQ(readLine(output), "GET /health");
 
-  kill(pid, SIGTERM);
-  EXPECT_EQ(readLine(output), "duduv-sandbox stopped");
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
-  std::fclose(output);
+    kill(pid, stopSignal);
+    EXPECT_EQ(readLine(output), "duduv-sandbox stopped");
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::fclose(output);
+  }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/analytics/HTTPSignalDispatcher.h"
 
 #include "platform/networking/HTTPTransport.h"
+#include "sandbox/Sandbox.h"
 #include "sandbox/Server.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +120,31 @@ TEST_F(HTTPSignalDispatcherTest, AnUnreachableEndpointKeepsTheLogs) {
   manager().push(log());
   ASSERT_EQ(dispatcher->waitForAnswer(0), false);
   EXPECT_EQ(manager().pendingCount(), 1u);
+}
+
+// The sandbox's sink takes batches exactly as the real dispatcher sends them, and counts them.
+TEST(SignalsToTheSandboxTest, TheSinkCountsEveryDeliveredBatchAndItsLogs) {
+  sandbox::Sandbox backend(*sandbox::loadFixtures(sandbox::defaultFixturesFolder()));
+  backend.start();
+  auto dispatcher = std::make_shared<AwaitedDispatcher>(
+      std::make_shared<HTTPSignalDispatcher>(std::make_shared<networking::HTTPTransport>()));
+  auto& manager = ZASignalManager::shared();
+  manager.reset();
+  manager.setDispatcher(dispatcher);
+  manager.initializeSignalSession("ios-money", secret, backend.baseURL() + sandbox::Sandbox::signalsPath, false,
+                                  DispatchStrategy::intervalBased(0), 2, 100, ZABuildType::debug);
+  for (int i = 0; i < 5; ++i) {
+    manager.push(
+        ZASignalLog::make("custom_event", foundation::Nanos(0), {{"event_label6", i}}, "DEVICE-1", std::nullopt));
+  }
+  manager.flush();
+  for (std::size_t answer = 0; answer < 3; ++answer) {
+    EXPECT_EQ(dispatcher->waitForAnswer(answer), true) << answer;
+  }
+  EXPECT_EQ(manager.pendingCount(), 0u);
+  EXPECT_EQ(backend.analyticsReceived().batches, 3u);
+  EXPECT_EQ(backend.analyticsReceived().logs, 5u);
+  manager.reset();
 }
 
 } // namespace

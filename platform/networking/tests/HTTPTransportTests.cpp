@@ -204,6 +204,11 @@ TEST_F(HTTPTransportTest, RefusesPlainHTTPBeyondLoopbackAndBadAddresses) {
       {"http://10.1.2.3:8080/quote", TransportError::Code::insecureConnectionRefused},
       {"http://api.example-prod.in/quote", TransportError::Code::insecureConnectionRefused},
       {"http://127.0.0.1.example.com/quote", TransportError::Code::insecureConnectionRefused},
+      {"HTTP://Example.com/quote", TransportError::Code::insecureConnectionRefused},
+      // User info before the host: the host is what follows the "@".
+      {"http://127.0.0.1@example.com/quote", TransportError::Code::insecureConnectionRefused},
+      {"http://127.0.0.1:1@example.com/quote", TransportError::Code::insecureConnectionRefused},
+      {"http://127.0.0.1:99999/quote", TransportError::Code::badURL},
       {"ftp://127.0.0.1/file", TransportError::Code::badURL},
       {"not an address", TransportError::Code::badURL},
   };
@@ -225,6 +230,43 @@ TEST_F(HTTPTransportTest, RefusesPlainHTTPBeyondLoopbackAndBadAddresses) {
     ASSERT_TRUE(result.has_value()) << allowed << ": " << result.error().message;
     EXPECT_EQ(result->statusCode, 200);
   }
+}
+
+// Transfers reuse curl's handles: nothing of one request may reach the next.
+TEST_F(HTTPTransportTest, NothingOfARequestCarriesOverToTheNext) {
+  HTTPTransportConfiguration configuration;
+  configuration.hostMap["api.example-prod.in"] = HostRoute{"127.0.0.1", port};
+  HTTPTransport transport(configuration);
+
+  HTTPRequest post;
+  post.method = "POST";
+  post.url = "http://api.example-prod.in/echo";
+  post.headers = {{"Content-Type", "application/json"}, {"X-Order", "1"}};
+  post.body = bytes("{\"qty\":5}");
+  ASSERT_TRUE(sendAndWait(transport, post).has_value());
+
+  HTTPRequest get;
+  get.url = url("/quote");
+  const HTTPResult plain = sendAndWait(transport, get);
+  ASSERT_TRUE(plain.has_value()) << plain.error().message;
+  EXPECT_EQ(plain->statusCode, 200);
+
+  get.url = "http://api.example-prod.in/quote";
+  const HTTPResult mapped = sendAndWait(transport, get);
+  ASSERT_TRUE(mapped.has_value()) << mapped.error().message;
+
+  const auto log = server.requestLog();
+  ASSERT_EQ(log.size(), 3u);
+  for (std::size_t i = 1; i < log.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(log[i].method, "GET");
+    EXPECT_TRUE(log[i].body.empty());
+    EXPECT_FALSE(log[i].header("Content-Type").has_value());
+    EXPECT_FALSE(log[i].header("Content-Length").has_value());
+    EXPECT_FALSE(log[i].header("X-Order").has_value());
+  }
+  EXPECT_EQ(log[1].header("Host"), "127.0.0.1:" + std::to_string(port));
+  EXPECT_EQ(log[2].header("Host"), "api.example-prod.in");
 }
 
 TEST_F(HTTPTransportTest, CancelBeforeTheReplyCompletesOnceWithCancelled) {
