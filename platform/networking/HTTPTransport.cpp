@@ -4,7 +4,6 @@
 
 #include <arpa/inet.h>
 #include <pthread.h>
-#include <sched.h>
 
 #include <algorithm>
 #include <atomic>
@@ -249,7 +248,6 @@ struct Transfer {
 struct TransportCore : std::enable_shared_from_this<TransportCore> {
   // Idle easy handles kept for the next requests; beyond this many, finished ones are freed.
   static constexpr std::size_t handlePoolLimit = 16;
-  static constexpr std::chrono::microseconds followUpWait{50};
 
   HTTPTransportConfiguration configuration;
   std::string pins;
@@ -345,9 +343,7 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
       }
       int running = 0;
       curl_multi_perform(multi, &running);
-      if (reapFinished() > 0 && active.empty()) {
-        awaitFollowUp();
-      }
+      reapFinished();
       // Sleeps until a socket is ready, a curl timer is due (curl shortens the wait to it) or curl_multi_wakeup()
       // (send, cancel, stop): an idle transport never wakes on its own.
       sleeping = true;
@@ -366,15 +362,6 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
     active.clear();
     for (auto& transfer : left) {
       transfer->complete(std::unexpected(TransportError{TransportError::Code::cancelled, "transport shut down"}));
-    }
-  }
-
-  // A completion is often followed at once by the caller's next request. Waiting for it a few microseconds,
-  // giving the processor away meanwhile, saves the I/O thread a sleep and a wake-up per request.
-  void awaitFollowUp() {
-    const auto until = std::chrono::steady_clock::now() + followUpWait;
-    while (!hasIncoming && std::chrono::steady_clock::now() < until) {
-      sched_yield();
     }
   }
 
