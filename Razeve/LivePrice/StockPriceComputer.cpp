@@ -123,4 +123,14 @@ pricePercentDifference(const StockManagerDataModel& model, std::optional<vevirir
   return PricePercentDifference{ui::AttributedString(std::move(*text), attributes), diff->percentValueWithSign};
 }
 
+std::optional<PriceDifferenceAndIndicatorImage>
+priceDifferenceAndIndicatorImage(const StockManagerDataModel& model,
+                                 std::optional<vevirir::InstrumentType> usingInstrumentType) {
+  const auto diff = fetchAppropriateDiffUsing(model, usingInstrumentType);
+  if (!diff) {
+    return std::nullopt;
+  }
+  return PriceDifferenceAndIndicatorImage{diff->value, diff->image};
+}
+
 } // namespace razeve

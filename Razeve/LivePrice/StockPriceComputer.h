@@ -59,6 +59,10 @@ struct PricePercentDifference {
   ui::AttributedString strPriceDifference;
   foundation::Decimal priceDifference;
 };
+struct PriceDifferenceAndIndicatorImage {
+  foundation::Decimal priceDifference; // the signed change
+  ui::Image image;
+};
 // The index level for an index, else the last traded price; nothing without the packet or its text.
 std::optional<PriceText> priceUsing(const StockManagerDataModel& model,
                                     std::optional<vevirir::InstrumentType> instrumentType);
@@ -67,5 +71,9 @@ fetchAppropriateDiffUsing(const StockManagerDataModel& model, std::optional<vevi
 // The change with its percentage, coloured by the change rounded to two places; paired with the signed percentage.
 std::optional<PricePercentDifference>
 pricePercentDifference(const StockManagerDataModel& model, std::optional<vevirir::InstrumentType> usingInstrumentType);
+// The change and its rise, fall or no-change mark; nothing without a change record.
+std::optional<PriceDifferenceAndIndicatorImage>
+priceDifferenceAndIndicatorImage(const StockManagerDataModel& model,
+                                 std::optional<vevirir::InstrumentType> usingInstrumentType);
 
 } // namespace razeve

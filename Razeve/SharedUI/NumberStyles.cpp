@@ -21,6 +21,11 @@ const foundation::NumberFormatter& priceFormatter() {
   }();
   return formatter;
 }
+
+// A missing asset is a build defect; screens still get an (empty, zero-size) image rather than nothing.
+ui::Image moduleImage(std::string_view name) {
+  return ui::Image::namedOrEmpty(name, "Razeve", ui::Size{});
+}
 } // namespace
 
 std::optional<std::string> NumberStyles::priceRepresentation(double value) const {
@@ -45,8 +50,15 @@ NumberStyles::Diff<foundation::Decimal> NumberStyles::diff(const foundation::Dec
   }
   if (d.value < 0) {
     d.sign = "-";
+    d.color = dazizo::EQColors::sellRed;
+    d.image = moduleImage("stockLosing");
   } else if (d.value > 0) {
     d.sign = "+";
+    d.color = dazizo::EQColors::profitGreen;
+    d.image = moduleImage("stockGaining");
+  } else {
+    d.color = dazizo::EQColors::labels;
+    d.image = moduleImage("stockEqual");
   }
   d.absString = priceRepresentation(d.absValue).value_or("");
   if (auto percent = priceRepresentation(d.percentValue)) {

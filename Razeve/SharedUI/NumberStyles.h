@@ -1,7 +1,9 @@
 // Price texts and the change between a previous and a current value, in the "en_IN" rules the screens share.
 #pragma once
 
+#include "Dazizo/Theme/Colors.h"
 #include "platform/foundation/Decimal.h"
+#include "platform/ui/Image.h"
 
 #include <optional>
 #include <string>
@@ -12,11 +14,15 @@ struct NumberStyles {
   // The change from a previous to a current value. Percentages are 0 when the previous value is 0.
   template <class T>
   struct Diff {
-    T absValue{};             // |current - previous|
-    T percentValue{};         // absValue as a percentage of previous
-    std::string absString;    // absValue as a price text, empty when it has none
-    std::string percentStr;   // percentValue as a price text and "%", empty when it has none
-    std::string sign;         // "+" for a rise, "-" for a fall, empty for no change
+    T absValue{};           // |current - previous|
+    T percentValue{};       // absValue as a percentage of previous
+    std::string absString;  // absValue as a price text, empty when it has none
+    std::string percentStr; // percentValue as a price text and "%", empty when it has none
+    // profitGreen for a rise, sellRed for a fall, labels for no change.
+    dazizo::EQColors color = dazizo::EQColors::labels;
+    std::string sign; // "+" for a rise, "-" for a fall, empty for no change
+    // The "stockGaining", "stockLosing" or "stockEqual" mark.
+    ui::Image image;
     T value{};                // current - previous
     T percentValueWithSign{}; // value as a percentage of previous
 

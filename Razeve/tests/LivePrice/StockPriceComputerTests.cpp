@@ -37,6 +37,13 @@ std::shared_ptr<const StockModelBuildable> previousClose(float price) {
   return std::make_shared<PreviousCloseHeader>(*PreviousCloseHeader::fromData(payload));
 }
 
+std::shared_ptr<const StockModelBuildable> index(float last, float close) {
+  std::vector<std::uint8_t> payload(IndexHeader::payloadSize, 0);
+  putFloat(payload, 0, last);
+  putFloat(payload, 8, close);
+  return std::make_shared<IndexHeader>(*IndexHeader::fromData(payload));
+}
+
 std::string hexOf(const ui::AttributedString& text) {
   return text.runs().at(0).attributes.foregroundColor->hexString();
 }
@@ -114,4 +121,43 @@ TEST(StockPriceHelpersTest, PriceAndChangeOfAnUpdate) {
   // A change below half a paisa rounds to no change.
   EXPECT_EQ(representationColor(Decimal::parse("0.004")->rounded(2)), dazizo::Colors::eq(dazizo::EQColors::labels));
   EXPECT_EQ(representationColor(Decimal(0)), dazizo::Colors::eq(dazizo::EQColors::labels));
+}
+
+TEST(StockPriceHelpersTest, PriceDifferenceAndIndicatorImage) {
+  struct Case {
+    const char* name;
+    std::optional<float> last, close, indexLast, indexClose;
+    std::optional<vevirir::InstrumentType> type;
+    std::optional<const char*> difference; // none: no change record
+    const char* image;
+  };
+  using vevirir::InstrumentType;
+  const std::vector<Case> cases = {
+      {"rising", 105.5f, 100.0f, {}, {}, InstrumentType::stock, "5.5", "stockGaining"},
+      {"falling", 98.0f, 100.0f, {}, {}, std::nullopt, "-2", "stockLosing"},
+      {"unchanged", 100.0f, 100.0f, {}, {}, InstrumentType::stock, "0", "stockEqual"},
+      {"zero previous close", 12.5f, 0.0f, {}, {}, InstrumentType::stock, "0", "stockEqual"},
+      {"no previous close", 98.0f, {}, {}, {}, InstrumentType::stock, {}, ""},
+      {"index uses its own packet", 98.0f, 100.0f, 202.0f, 200.0f, InstrumentType::index, "2", "stockGaining"},
+      {"index without its packet", 98.0f, 100.0f, {}, {}, InstrumentType::index, {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto holder = std::make_shared<ScripDataHolder>();
+    if (c.last) {
+      holder->addValueFor(StockHeaderPacket::trade, trade(*c.last, 1));
+    }
+    if (c.close) {
+      holder->addValueFor(StockHeaderPacket::prevClose, previousClose(*c.close));
+    }
+    if (c.indexLast) {
+      holder->addValueFor(StockHeaderPacket::index, index(*c.indexLast, *c.indexClose));
+    }
+    const auto result = priceDifferenceAndIndicatorImage(StockManagerDataModel{"2885", holder, 1}, c.type);
+    ASSERT_EQ(result.has_value(), c.difference.has_value());
+    if (result) {
+      EXPECT_EQ(result->priceDifference, *Decimal::parse(*c.difference));
+      EXPECT_EQ(result->image.name(), c.image);
+    }
+  }
 }

@@ -1,5 +1,6 @@
 #include "Razeve/SharedUI/NumberConversions.h"
 #include "Razeve/SharedUI/NumberStyles.h"
+#include "platform/ui/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -34,15 +35,20 @@ TEST(NumberStyles, PriceTextHasTwoDigitsAndIndianGrouping) {
 }
 
 TEST(NumberStyles, DiffWorkedExamples) {
+  using dazizo::EQColors;
   struct Case {
     int previous, current, value, percent;
     const char* sign;
     const char* priceWithPercent;
+    EQColors color;
+    const char* image;
   };
   const Case cases[] = {
-      {200, 210, 10, 5, "+", "+10.00  (5.00%)"},      {200, 190, -10, 5, "-", "-10.00  (5.00%)"},
-      {100, 100, 0, 0, "", "0.00  (0.00%)"},          {0, 5, 5, 0, "+", "+5.00  (0.00%)"},
-      {-100, -50, 50, -50, "+", "+50.00  (-50.00%)"},
+      {200, 210, 10, 5, "+", "+10.00  (5.00%)", EQColors::profitGreen, "stockGaining"},
+      {200, 190, -10, 5, "-", "-10.00  (5.00%)", EQColors::sellRed, "stockLosing"},
+      {100, 100, 0, 0, "", "0.00  (0.00%)", EQColors::labels, "stockEqual"},
+      {0, 5, 5, 0, "+", "+5.00  (0.00%)", EQColors::profitGreen, "stockGaining"},
+      {-100, -50, 50, -50, "+", "+50.00  (-50.00%)", EQColors::profitGreen, "stockGaining"},
   };
   for (const auto& c : cases) {
     const auto d = diff(Decimal(c.previous), Decimal(c.current));
@@ -51,7 +57,23 @@ TEST(NumberStyles, DiffWorkedExamples) {
     EXPECT_EQ(d.percentValue, Decimal(c.percent));
     EXPECT_EQ(d.sign, c.sign);
     EXPECT_EQ(d.priceStrWithPercent(), c.priceWithPercent);
+    EXPECT_EQ(d.color, c.color);
+    EXPECT_EQ(d.image.name(), c.image);
   }
   EXPECT_EQ(diff(Decimal(200), Decimal(190)).percentValueWithSign, Decimal(-5));
   EXPECT_EQ(diff(Decimal(0), Decimal(5)).percentStr, "0.00%");
+}
+
+TEST(NumberStyles, DiffImageIsTheModuleAssetOrAnEmptyImage) {
+  // Without the asset the mark is an empty image, never a failure.
+  const auto missing = diff(Decimal(1), Decimal(2)).image;
+  EXPECT_FALSE(missing.hasPixels());
+  EXPECT_EQ(missing.size(), ui::Size{});
+
+  auto pixels = std::make_shared<ui::Bitmap>(ui::Bitmap{2, 2, std::vector<std::uint32_t>(4, 0xff00ff00u)});
+  ui::ImageRegistry::registerImage("Razeve", "stockGaining", ui::Image::fromBitmap(pixels));
+  const auto found = diff(Decimal(1), Decimal(2)).image;
+  ui::ImageRegistry::unregisterAll();
+  EXPECT_EQ(found.bitmap(), pixels);
+  EXPECT_EQ(found.size(), (ui::Size{2, 2}));
 }
