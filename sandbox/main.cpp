@@ -1,10 +1,12 @@
 // duduv-sandbox: the local back-end as a program. Serves on loopback until interrupted.
 #include "sandbox/Sandbox.h"
+#include "sandbox/feed/FeedServer.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -12,7 +14,9 @@ namespace {
 void usage() {
   std::fprintf(stderr,
                "usage: duduv-sandbox [--port N] [--address A] [--fixtures DIR] [--tls-cert FILE --tls-key FILE]\n"
+               "                     [--market clock|pre-open|open|closed]\n"
                "  --port 0 (the default) picks a free port and prints it\n"
+               "  --market holds the market in one phase; the default follows the clock in Indian time\n"
                "  --tls-cert/--tls-key serve HTTPS and wss:// with that PEM certificate chain and key\n");
 }
 
@@ -23,6 +27,7 @@ int main(int argc, char** argv) {
   std::filesystem::path fixturesFolder = sandbox::defaultFixturesFolder();
   std::filesystem::path certificateFile;
   std::filesystem::path keyFile;
+  std::optional<sandbox::feed::MarketPhase> marketPhase;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -42,6 +47,18 @@ int main(int argc, char** argv) {
       certificateFile = argv[++i];
     } else if (arg == "--tls-key" && hasValue) {
       keyFile = argv[++i];
+    } else if (arg == "--market" && hasValue) {
+      const std::string phase = argv[++i];
+      if (phase == "pre-open") {
+        marketPhase = sandbox::feed::MarketPhase::preOpen;
+      } else if (phase == "open") {
+        marketPhase = sandbox::feed::MarketPhase::open;
+      } else if (phase == "closed") {
+        marketPhase = sandbox::feed::MarketPhase::closed;
+      } else if (phase != "clock") {
+        usage();
+        return 2;
+      }
     } else {
       usage();
       return 2;
@@ -85,6 +102,9 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     std::fprintf(stderr, "duduv-sandbox: %s\n", error.what());
     return 1;
+  }
+  if (marketPhase) {
+    server.feeds().setMarketPhase(marketPhase);
   }
   // Prices move twice a second while the market is open.
   server.feeds().startTicking(std::chrono::milliseconds(500));

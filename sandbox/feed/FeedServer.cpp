@@ -33,6 +33,18 @@ struct FeedServer::Connection {
   std::set<std::pair<FeedKey, StreamKind>> keys;
 };
 
+int marketStatusCode(MarketPhase phase) {
+  switch (phase) {
+  case MarketPhase::preOpen:
+    return 0;
+  case MarketPhase::open:
+    return 1;
+  case MarketPhase::closed:
+    return 2;
+  }
+  return 2;
+}
+
 FeedServer::FeedServer(Sandbox& owner, FeedOptions feedOptions)
     : sandbox(owner), options(std::move(feedOptions)),
       prices(std::make_unique<PriceSimulator>(sandbox.fixtures(), options.seed, options.hours, options.now)) {
@@ -44,6 +56,8 @@ FeedServer::FeedServer(Sandbox& owner, FeedOptions feedOptions)
     }
   });
   lastPhase = prices->phase();
+  // The status endpoint reports the phase the prices follow from the first moment, not only after a change.
+  sandbox.orders().setMarketStatus(marketStatusCode(*lastPhase));
 
   const auto handlers = [this](std::optional<bool> ordersOnly) {
     WebSocketHandlers h;
@@ -247,8 +261,7 @@ void FeedServer::tick() {
 }
 
 void FeedServer::broadcastMarketStatus() {
-  const MarketPhase phase = prices->phase();
-  sandbox.orders().setMarketStatus(phase == MarketPhase::open ? 1 : phase == MarketPhase::preOpen ? 0 : 2);
+  sandbox.orders().setMarketStatus(marketStatusCode(prices->phase()));
   if (stalled) {
     return;
   }

@@ -25,6 +25,9 @@ class WebSocketConnection;
 
 namespace sandbox::feed {
 
+// The status the order endpoints report for a phase: 0 pre-open, 1 open, 2 closed.
+int marketStatusCode(MarketPhase phase);
+
 struct FeedOptions {
   std::uint64_t seed = 42;
   MarketHours hours;

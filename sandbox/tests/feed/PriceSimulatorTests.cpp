@@ -1,4 +1,6 @@
 // The price simulator: seeded and repeatable, inside the circuit limits, following the market clock.
+#include "sandbox/Sandbox.h"
+#include "sandbox/feed/FeedServer.h"
 #include "sandbox/feed/OrderRecord.h"
 #include "sandbox/feed/PriceSimulator.h"
 
@@ -126,4 +128,22 @@ TEST(OrderRecordTest, FieldsSitAtTheirOffsets) {
   EXPECT_EQ(std::bit_cast<double>(bits), 1063.3);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&record[697]), 6), "Traded");
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&record[677]), 8), "INTRADAY");
+}
+
+// The order endpoints report the phase the prices follow from the start, before any phase change.
+TEST(FeedServerTest, TheStatusEndpointStartsInTheClocksPhase) {
+  using namespace std::chrono;
+  struct Case {
+    int minutesAfterMidnightIST;
+    int status;
+  };
+  for (const Case c : {Case{8 * 60, 2}, Case{9 * 60 + 5, 0}, Case{11 * 60, 1}, Case{16 * 60, 2}}) {
+    Sandbox backend(fixtures(), {});
+    // 2026-01-05 is a Monday; IST is UTC+05:30.
+    const auto monday = sys_days{year{2026} / January / 5} + minutes(c.minutesAfterMidnightIST) - minutes(330);
+    FeedOptions options;
+    options.now = [monday] { return system_clock::time_point(monday); };
+    FeedServer feed(backend, options);
+    EXPECT_EQ(backend.orders().marketStatus(), c.status) << c.minutesAfterMidnightIST;
+  }
 }
