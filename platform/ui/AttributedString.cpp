@@ -192,4 +192,12 @@ TextMeasurement measureText(const AttributedString& text, Float width, int numbe
       .measurement;
 }
 
+AttributedString AttributedString::overDefaults(const TextAttributes& defaults) const {
+  AttributedString out(text_, defaults);
+  for (const auto& run : runs_) {
+    out.addAttributes(run.attributes, run.range);
+  }
+  return out;
+}
+
 } // namespace ui

@@ -36,12 +36,7 @@ AttributedString Label::attributedText() const {
   ParagraphStyle para;
   para.alignment = alignment_;
   para.lineBreakMode = lineBreakMode_;
-  const TextAttributes defaults{.font = font_, .foregroundColor = textColor_, .paragraphStyle = para};
-  AttributedString out(text_.string(), defaults);
-  for (const auto& run : text_.runs()) {
-    out.addAttributes(run.attributes, run.range);
-  }
-  return out;
+  return text_.overDefaults(TextAttributes{.font = font_, .foregroundColor = textColor_, .paragraphStyle = para});
 }
 
 void Label::setAttributedText(AttributedString text) {

@@ -73,12 +73,7 @@ void TextField::setText(std::string text) {
 AttributedString TextField::attributedText() const {
   ParagraphStyle para;
   para.alignment = textAlignment;
-  AttributedString out(text_.string(),
-                       TextAttributes{.font = font_, .foregroundColor = textColor_, .paragraphStyle = para});
-  for (const auto& run : text_.runs()) {
-    out.addAttributes(run.attributes, run.range);
-  }
-  return out;
+  return text_.overDefaults(TextAttributes{.font = font_, .foregroundColor = textColor_, .paragraphStyle = para});
 }
 
 void TextField::setAttributedText(AttributedString text) {
