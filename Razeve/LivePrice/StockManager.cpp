@@ -121,8 +121,49 @@ void StockManager::stockDataReceived(std::shared_ptr<const StockModelBuildable> 
   const std::string key = cacheKey(exchangeCode, scripID);
   stockDataCache.addValue(key, kind, std::move(result));
   if (auto holder = stockDataCache.retrieveValue(key)) {
-    priceStream.onNext(StockManagerDataModel{scripID, std::move(holder), exchangeCode});
+    publish(key, StockManagerDataModel{scripID, std::move(holder), exchangeCode});
   }
+}
+
+void StockManager::publish(const std::string& key, const StockManagerDataModel& model) {
+  priceStream.onNext(model);
+  std::lock_guard lock(routeMutex);
+  latestKey = key;
+  latestPublished = model;
+  const auto route = scripRoutes.find(key);
+  if (route == scripRoutes.end()) {
+    return;
+  }
+  // A copy of the handle: a subscriber that leaves during the delivery may drop the map entry.
+  const auto subject = route->second;
+  subject.onNext(model);
+}
+
+rx::Observable<StockManagerDataModel> StockManager::scripStream(const std::string& key) {
+  std::weak_ptr<StockManager> weak = weak_from_this();
+  return rx::Observable<StockManagerDataModel>::create(
+      [weak, key](const rx::Observer<StockManagerDataModel>& observer) -> rx::Disposable {
+        auto hub = weak.lock();
+        if (!hub) {
+          return rx::Disposable();
+        }
+        std::lock_guard lock(hub->routeMutex);
+        const auto subject = hub->scripRoutes.try_emplace(key).first->second;
+        rx::Disposable inner = subject.subscribe(observer);
+        if (hub->latestPublished && hub->latestKey == key) {
+          observer.onNext(*hub->latestPublished);
+        }
+        return rx::Disposable::create([weak, key, inner] {
+          inner.dispose();
+          if (auto owner = weak.lock()) {
+            std::lock_guard ownerLock(owner->routeMutex);
+            const auto route = owner->scripRoutes.find(key);
+            if (route != owner->scripRoutes.end() && !route->second.hasObservers()) {
+              owner->scripRoutes.erase(route);
+            }
+          }
+        });
+      });
 }
 
 std::optional<StockManagerDataModel> StockManager::fetchDataFor(const StockRequestDataModel& requestModel) const {
@@ -138,14 +179,9 @@ rx::Driver<StockManagerDataModel> StockManager::driverWithInformationFor(const S
   const std::int64_t code = requestModel.requestType.requestCode();
   const std::string key = cacheKey(code, requestModel.stockSecurityID);
   if (auto stored = fetchDataFor(requestModel)) {
-    priceStream.onNext(*stored);
+    publish(key, *stored);
   }
-  std::weak_ptr<StockManager> weak = weak_from_this();
-  return priceStream
-      .filter([weak, key](const StockManagerDataModel& model) {
-        return !weak.expired() && cacheKey(model.exchangeCode, model.scripID) == key;
-      })
-      .asDriverOrEmpty();
+  return scripStream(key).asDriverOrEmpty();
 }
 
 rx::Observable<foundation::Data> StockManager::observableForOrderNudge() const {

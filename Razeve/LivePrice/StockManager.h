@@ -14,6 +14,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace networking {
 class APIClientConfigurationDataSource;
@@ -86,6 +89,10 @@ private:
   std::shared_ptr<SocketResponseConstructible> makePriceSocketManager();
   std::shared_ptr<SocketResponseConstructible> makeOrderSocketManager();
   std::shared_ptr<class ConnectionManager> makeConnectionManager(const std::string& urlText);
+  // Pushes on the shared price stream, then hands the model to the subscribers of its own scrip only.
+  void publish(const std::string& key, const StockManagerDataModel& model);
+  // One scrip's updates: the latest shared value first when it is this scrip's, then each later one.
+  rx::Observable<StockManagerDataModel> scripStream(const std::string& key);
 
   mutable std::mutex mutex;
   std::shared_ptr<SocketResponseConstructible> watchlistSocketManager_;
@@ -97,6 +104,13 @@ private:
   std::shared_ptr<const networking::APIClientConfigurationDataSource> clientConfiguration_;
   TransportFactory transportFactory;
   std::shared_ptr<NetworkConnectivity> connectivity;
+
+  // Screens' streams by store key, so a packet costs only its own scrip's subscribers; a key leaves with its last
+  // subscriber. Held across delivery so a new subscriber's replay and the live updates cannot interleave.
+  std::recursive_mutex routeMutex;
+  std::unordered_map<std::string, rx::PublishSubject<StockManagerDataModel>> scripRoutes;
+  std::string latestKey;
+  std::optional<StockManagerDataModel> latestPublished;
 };
 
 } // namespace razeve

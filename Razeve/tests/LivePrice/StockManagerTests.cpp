@@ -116,6 +116,44 @@ TEST_F(StockManagerTest, PacketsAreStoredByExchangeAndIdAndReachOnlyTheirScripsD
   c.dispose();
 }
 
+TEST_F(StockManagerTest, AScreenReplaysOnlyTheLatestSharedUpdateAndKeepsReceivingAfterOthersLeave) {
+  const StockRequestDataModel tcs("11536", RequestType::stock(Exchange::nseCash));
+  std::vector<StockManagerDataModel> all;
+  auto everything = hub->driverForStockInformation().drive([&](const auto& m) { all.push_back(m); });
+  hub->stockDataReceived(trade(100.0f), "2885", 1);
+
+  // Made while its data is the latest shared value, but another scrip's update comes before the subscription.
+  auto pending = hub->driverWithInformationFor(reliance);
+  EXPECT_EQ(all.size(), 2u); // the stored data went out on the shared stream once more
+  hub->stockDataReceived(trade(200.0f), "11536", 1);
+  std::vector<double> seen;
+  auto first = pending.drive([&](const auto& m) { seen.push_back(m.data->ltp()->toDouble()); });
+  EXPECT_TRUE(seen.empty());
+  hub->stockDataReceived(trade(101.0f), "2885", 1);
+  EXPECT_EQ(seen, std::vector<double>{101.0});
+
+  // The last screen of a scrip leaving does not stop a later one from getting its updates.
+  first.dispose();
+  std::vector<double> later;
+  auto second =
+      hub->driverWithInformationFor(reliance).drive([&](const auto& m) { later.push_back(m.data->ltp()->toDouble()); });
+  hub->stockDataReceived(trade(102.0f), "2885", 1);
+  EXPECT_EQ(later, (std::vector<double>{101.0, 102.0}));
+  EXPECT_EQ(seen, std::vector<double>{101.0});
+
+  // Another scrip's screen gets its own stored data and nothing of the others.
+  std::vector<double> tcsSeen;
+  auto third =
+      hub->driverWithInformationFor(tcs).drive([&](const auto& m) { tcsSeen.push_back(m.data->ltp()->toDouble()); });
+  EXPECT_EQ(tcsSeen, std::vector<double>{200.0}); // stored, so replayed
+  hub->stockDataReceived(trade(103.0f), "2885", 1);
+  EXPECT_EQ(tcsSeen, std::vector<double>{200.0});
+  EXPECT_EQ(all.size(), 8u);
+  everything.dispose();
+  second.dispose();
+  third.dispose();
+}
+
 TEST_F(StockManagerTest, MarketStatusIsASignalAndOrderMessagesReplayTheLatest) {
   std::vector<StockManagerDataModel> all;
   auto prices = hub->driverForStockInformation().drive([&](const auto& m) { all.push_back(m); });
