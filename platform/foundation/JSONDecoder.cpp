@@ -2,6 +2,7 @@
 #include "platform/foundation/internal/JSONNumber.h"
 
 #include "platform/foundation/JSONValue.h"
+#include "platform/foundation/StringUtils.h"
 
 #include <simdjson.h>
 
@@ -136,24 +137,6 @@ bool readHex4(const char* p, std::uint32_t& out) {
   return true;
 }
 
-void appendUTF8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else if (cp < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 // The first quote or backslash at or after p. The buffer is padded past the document and every string in it
 // is closed, so whole words can be read up to the stop.
 const char* plainRunEnd(const char* p) {
@@ -235,7 +218,7 @@ bool unescapeInto(const char* p, std::string& out) {
         p += 6;
         unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
       }
-      appendUTF8(out, unit);
+      string_format::appendUTF8(out, unit);
       break;
     }
     default:

@@ -43,6 +43,8 @@ std::size_t graphemeCount(std::string_view text);
 std::size_t utf16Length(std::string_view text);
 std::u16string toUtf16(std::string_view text);
 std::string fromUtf16(std::u16string_view text);
+/// Appends one code point as UTF-8; a surrogate or a value above U+10FFFF is written as U+FFFD.
+void appendUTF8(std::string& out, char32_t codePoint);
 
 /// The bytes of a UTF-16 range; absent when it runs past the end or splits a surrogate pair.
 std::optional<ByteRange> byteRange(std::string_view text, TextRange range);

@@ -1,5 +1,7 @@
 #include "platform/ui/HTMLImport.h"
 
+#include "platform/foundation/StringUtils.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -32,25 +34,9 @@ bool isSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-void appendUTF8(std::string& out, std::uint32_t cp) {
-  if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-    cp = 0xFFFD;
-  }
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
+// A NUL from an entity is shown as U+FFFD, as browsers do.
+void appendCodePoint(std::string& out, std::uint32_t cp) {
+  foundation::string_format::appendUTF8(out, cp == 0 ? 0xFFFD : cp);
 }
 
 // Invalid UTF-8 becomes U+FFFD, so the text engine only ever sees well-formed text.
@@ -73,7 +59,7 @@ std::string sanitizeUTF8(std::string_view in) {
       ok = false;
     }
     if (!ok) {
-      appendUTF8(out, 0xFFFD);
+      appendCodePoint(out, 0xFFFD);
       ++i;
       continue;
     }
@@ -120,7 +106,7 @@ std::string decodeEntities(std::string_view s) {
       out += '&'; // not an entity we know: kept as written
       continue;
     }
-    appendUTF8(out, *cp);
+    appendCodePoint(out, *cp);
     i = semi;
   }
   return out;

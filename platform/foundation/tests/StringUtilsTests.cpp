@@ -136,5 +136,19 @@ TEST(StringUtils, MismatchedArgumentsShowInTheText) {
   EXPECT_EQ(stringWithFormat("%d", 1, 2, 3), "1");
 }
 
+TEST(StringUtils, AppendsCodePointsAsUtf8) {
+  struct Case {
+    char32_t codePoint;
+    std::string utf8;
+  };
+  for (const Case& c :
+       {Case{U'A', "A"}, Case{0xE9, "\xC3\xA9"}, Case{0x20B9, "\xE2\x82\xB9"}, Case{0x1F600, "\xF0\x9F\x98\x80"},
+        Case{0xD800, "\xEF\xBF\xBD"}, Case{0x110000, "\xEF\xBF\xBD"}}) {
+    std::string out = "x";
+    appendUTF8(out, c.codePoint);
+    EXPECT_EQ(out, "x" + c.utf8) << static_cast<std::uint32_t>(c.codePoint);
+  }
+}
+
 } // namespace
 } // namespace foundation
