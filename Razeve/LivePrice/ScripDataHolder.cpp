@@ -8,7 +8,24 @@
 namespace razeve {
 
 void ScripDataHolder::addValueFor(StockHeaderPacket identifier, Packet value) {
-  dictData.set(std::string(rawValue(identifier)), std::move(value));
+  const auto slot = static_cast<std::size_t>(identifier);
+  if (slot >= kindCount) {
+    return;
+  }
+  {
+    std::lock_guard lock(mutex);
+    slots[slot].swap(value);
+  }
+  // `value` now holds the replaced packet, released here outside the lock.
+}
+
+ScripDataHolder::Packet ScripDataHolder::packetFor(StockHeaderPacket identifier) const {
+  const auto slot = static_cast<std::size_t>(identifier);
+  if (slot >= kindCount) {
+    return nullptr;
+  }
+  std::lock_guard lock(mutex);
+  return slots[slot];
 }
 
 std::shared_ptr<const TradeHeader> ScripDataHolder::tradeHeader() const {

@@ -2,13 +2,14 @@
 // that carries it, with typed readers and the change of the last price against the previous close.
 #pragma once
 
-#include "Razeve/Infrastructure/ThreadSafeDictionary.h"
 #include "Razeve/LivePrice/StockHeaderPacket.h"
 #include "Razeve/SharedUI/NumberStyles.h"
 #include "platform/foundation/Decimal.h"
 
+#include <array>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 namespace razeve {
 
@@ -29,12 +30,10 @@ public:
   // The packet filed under the kind when it is a `Model`, else nothing.
   template <class Model>
   std::shared_ptr<const Model> fetchValueFor(StockHeaderPacket identifier) const {
-    auto packet = dictData.get(rawValue(identifier));
-    if (!packet) {
-      return nullptr;
-    }
-    return std::dynamic_pointer_cast<const Model>(*packet);
+    return std::dynamic_pointer_cast<const Model>(packetFor(identifier));
   }
+  // The packet filed under the kind, whatever its type.
+  Packet packetFor(StockHeaderPacket identifier) const;
 
   std::shared_ptr<const TradeHeader> tradeHeader() const;
   std::shared_ptr<const PreviousCloseHeader> pCloseHeader() const;
@@ -50,11 +49,12 @@ public:
   std::optional<NumberStyles::Diff<foundation::Decimal>> ltpDiff() const;
 
 private:
-  struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-  };
-  ThreadSafeDictionary<std::string, Packet, TextHash, std::equal_to<>> dictData;
+  static constexpr std::size_t kindCount = static_cast<std::size_t>(StockHeaderPacket::fiftyTwoHighLow) + 1;
+
+  // One slot per kind: a packet is filed and read on every update, so the lock is held only to swap or copy a
+  // pointer, and the replaced packet is released after it.
+  mutable std::mutex mutex;
+  std::array<Packet, kindCount> slots;
 };
 
 // The scrip key in an object cache: equal to another key only when that one is a key over the same type with an

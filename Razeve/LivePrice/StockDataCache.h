@@ -18,13 +18,24 @@ public:
 
   // Files the packet in the scrip's holder (made on first use), replacing the packet of that kind.
   void addValue(const Key& scripID, StockHeaderPacket headerKey, ScripDataHolder::Packet value) {
-    auto holder = retrieveValue(scripID);
-    if (!holder) {
-      holder = std::make_shared<ScripDataHolder>();
+    addValueReturningHolder(scripID, headerKey, std::move(value));
+  }
+
+  // As `addValue`, giving back the holder the packet went into. A found entry keeps its box: boxing the same
+  // holder again would change nothing a reader can see.
+  std::shared_ptr<ScripDataHolder> addValueReturningHolder(const Key& scripID, StockHeaderPacket headerKey,
+                                                           ScripDataHolder::Packet value) {
+    std::shared_ptr<ScripDataHolder> holder;
+    {
+      std::lock_guard lock(mutex);
+      auto& box = cache[scripID];
+      if (!box) {
+        box = std::make_shared<CustomValue<std::shared_ptr<ScripDataHolder>>>(std::make_shared<ScripDataHolder>());
+      }
+      holder = box->value;
     }
     holder->addValueFor(headerKey, std::move(value));
-    std::lock_guard lock(mutex);
-    cache.insert_or_assign(scripID, std::make_shared<CustomValue<std::shared_ptr<ScripDataHolder>>>(holder));
+    return holder;
   }
 
   // The scrip's holder, or null.

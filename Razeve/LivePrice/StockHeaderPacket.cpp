@@ -42,15 +42,25 @@ std::int8_t packetIdentifier(StockHeaderPacket kind) {
 }
 
 std::optional<StockHeaderPacket> fromMessageCode(std::int64_t code) {
-  if (code == 0) {
-    return std::nullopt; // the two kinds without a code
-  }
-  for (const auto& r : kKinds) {
-    if (r.code == code) {
-      return r.kind;
+  // Every packet of the feed asks this, so the codes are looked up in a table rather than searched.
+  static constexpr auto byCode = [] {
+    std::array<std::int8_t, 128> table{};
+    table.fill(-1);
+    for (const auto& r : kKinds) {
+      if (r.code != 0) {
+        table[static_cast<std::size_t>(r.code)] = static_cast<std::int8_t>(r.kind);
+      }
     }
+    return table;
+  }();
+  if (code <= 0 || code >= static_cast<std::int64_t>(byCode.size())) {
+    return std::nullopt; // 0 is the code of the two kinds without one
   }
-  return std::nullopt;
+  const std::int8_t kind = byCode[static_cast<std::size_t>(code)];
+  if (kind < 0) {
+    return std::nullopt;
+  }
+  return static_cast<StockHeaderPacket>(kind);
 }
 
 std::string StockDataBuilderError::localizedDescription() const {

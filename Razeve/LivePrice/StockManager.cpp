@@ -9,6 +9,9 @@
 #include "platform/networking/URLRequest.h"
 #include "platform/networking/sockets/NativeSocketManager.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace razeve {
 
 using Kind = StockRequestType::Kind;
@@ -27,7 +30,12 @@ StockManager::StockManager(TransportFactory transportFactory, std::shared_ptr<Ne
     : transportFactory(std::move(transportFactory)), connectivity(std::move(connectivity)) {}
 
 std::string StockManager::cacheKey(std::int64_t exchangeCode, const std::string& securityID) {
-  return std::to_string(exchangeCode) + securityID;
+  char code[24];
+  const auto end = std::to_chars(std::begin(code), std::end(code), exchangeCode).ptr;
+  std::string key;
+  key.reserve(static_cast<std::size_t>(end - code) + securityID.size());
+  key.append(code, end).append(securityID);
+  return key;
 }
 
 void StockManager::set(std::shared_ptr<const networking::APIClientConfigurationDataSource> clientConfiguration) {
@@ -119,10 +127,9 @@ void StockManager::stockDataReceived(std::shared_ptr<const StockModelBuildable> 
     return;
   }
   const std::string key = cacheKey(exchangeCode, scripID);
-  stockDataCache.addValue(key, kind, std::move(result));
-  if (auto holder = stockDataCache.retrieveValue(key)) {
-    publish(key, StockManagerDataModel{scripID, std::move(holder), exchangeCode});
-  }
+  // Entries never leave the store, so the holder the packet went into is the one a read-back would give.
+  auto holder = stockDataCache.addValueReturningHolder(key, kind, std::move(result));
+  publish(key, StockManagerDataModel{scripID, std::move(holder), exchangeCode});
 }
 
 void StockManager::publish(const std::string& key, const StockManagerDataModel& model) {

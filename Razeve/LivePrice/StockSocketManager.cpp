@@ -106,6 +106,11 @@ void StockSocketManager::connected() {
 }
 
 void StockSocketManager::dataReceived(const foundation::Data& data) {
+  struct Release {
+    std::shared_ptr<StockDataBuilderDelegate>& held;
+    ~Release() { held.reset(); }
+  } release{messageDelegate};
+  messageDelegate = delegate();
   dataParser->constructResponseModels(data.span());
 }
 
@@ -130,7 +135,9 @@ bool StockSocketManager::shouldReconnect() {
 
 void StockSocketManager::stockDataReceived(std::shared_ptr<const StockModelBuildable> result,
                                            const std::string& scripID, std::int64_t exchangeCode) {
-  if (auto d = delegate()) {
+  if (messageDelegate) {
+    messageDelegate->stockDataReceived(std::move(result), scripID, exchangeCode);
+  } else if (auto d = delegate()) {
     d->stockDataReceived(std::move(result), scripID, exchangeCode);
   }
 }

@@ -96,6 +96,8 @@ private:
 
   mutable std::mutex delegateMutex;
   std::weak_ptr<StockDataBuilderDelegate> delegate_;
+  // The delegate taken once for the message being parsed, so its packets do not each lock and promote it.
+  std::shared_ptr<StockDataBuilderDelegate> messageDelegate;
   std::shared_ptr<StockDataBuildable> dataParser;
   std::shared_ptr<StockDataRequestable> dataRequester;
   std::shared_ptr<ConnectionManageable> connection;

@@ -3,6 +3,7 @@
 
 #include "Razeve/LivePrice/StockDataParser.h"
 #include "Razeve/LivePrice/StockManager.h"
+#include "platform/foundation/RunLoop.h"
 
 #include <benchmark/benchmark.h>
 
@@ -107,6 +108,40 @@ void BM_ParseIntoHub(benchmark::State& state) {
   state.counters["bytes_per_round"] = static_cast<double>(traffic().bytes);
 }
 BENCHMARK(BM_ParseIntoHub)->Unit(benchmark::kMillisecond);
+
+// The whole path of a message on the main loop, as the app runs it: parsed, filed, published, and each packet
+// handed to its own scrip's screen (one driver per scrip, 500 of them).
+void BM_ParseIntoScreens(benchmark::State& state) {
+  auto hub = razeve::StockManager::make();
+  auto forwarder = std::make_shared<HubForwarder>(hub);
+  razeve::StockDataParser parser;
+  parser.setDelegate(forwarder);
+  std::size_t delivered = 0;
+  std::vector<rx::Disposable> screens;
+  for (std::size_t s = 0; s < scripCount; ++s) {
+    const razeve::StockRequestDataModel key(std::to_string(feedbench::firstScripId + s),
+                                            razeve::RequestType::stock(razeve::Exchange::nseCash));
+    screens.push_back(hub->driverWithInformationFor(key).drive(
+        [&](const razeve::StockManagerDataModel& model) { delivered += model.data ? 1 : 0; }));
+  }
+  for (const auto& message : traffic().messages) {
+    parser.constructResponseModels(message);
+  }
+  delivered = 0;
+  for (auto _ : state) {
+    for (const auto& message : traffic().messages) {
+      parser.constructResponseModels(message);
+    }
+  }
+  setCounters(state);
+  state.counters["delivered_per_round"] = static_cast<double>(delivered) / static_cast<double>(state.iterations());
+  state.counters["ns_per_packet"] = benchmark::Counter(static_cast<double>(state.iterations() * traffic().packets),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  for (auto& screen : screens) {
+    screen.dispose();
+  }
+}
+BENCHMARK(BM_ParseIntoScreens)->Unit(benchmark::kMillisecond);
 
 // The parser into a bare cache of holders: the parse and filing cost without the hub's stream.
 class CacheDelegate final : public razeve::StockDataParserDelegate {

@@ -28,6 +28,10 @@ foundation::Nanos Scheduler::now() const {
   return foundation::Clock::current().now();
 }
 
+bool Scheduler::runIfImmediate(const std::function<void()>&) {
+  return false;
+}
+
 // --- dispatch queues
 
 DispatchQueueScheduler::DispatchQueueScheduler(std::shared_ptr<DispatchQueue> queue) : queue_(std::move(queue)) {}
@@ -82,6 +86,22 @@ Disposable MainScheduler::schedule(std::function<void()> action) {
       action();
   });
   return Disposable::create([cancelled] { cancelled->store(true); });
+}
+
+bool MainScheduler::runIfImmediate(const std::function<void()>& action) {
+  if (!foundation::isMainThread()) {
+    return false;
+  }
+  if (state_->enqueued.fetch_add(1) != 0) {
+    state_->enqueued.fetch_sub(1);
+    return false;
+  }
+  struct Leave {
+    State& s;
+    ~Leave() { s.enqueued.fetch_sub(1); }
+  } leave{*state_};
+  action();
+  return true;
 }
 
 Disposable MainScheduler::scheduleAfter(foundation::Nanos delay, std::function<void()> action) {
@@ -168,6 +188,39 @@ void detail::SerialDelivery::enqueue(std::function<void()> item) const {
   }
   // The drain checks `disposed` itself, so its own disposable is not needed.
   state_->scheduler->schedule([state = state_] { state->drain(); });
+}
+
+bool detail::SerialDelivery::runIfIdle(const std::function<void()>& item) const {
+  {
+    std::lock_guard lock(state_->mutex);
+    if (state_->disposed) {
+      return true; // dropped, as a queued item would be
+    }
+    if (state_->running || !state_->items.empty()) {
+      return false;
+    }
+    state_->running = true;
+  }
+  // Whatever the item queues behind itself (re-entrant emissions) runs right after it, in order. The state is
+  // held because the item may end the subscription that owns this delivery.
+  const std::shared_ptr<State> state = state_;
+  if (!state->scheduler->runIfImmediate([&item, &state] {
+        item();
+        state->drain();
+      })) {
+    // Items queued meanwhile (an error or completion from the same source) still need their drain.
+    bool pending = false;
+    {
+      std::lock_guard lock(state_->mutex);
+      pending = !state_->items.empty() && !state_->disposed;
+      state_->running = pending;
+    }
+    if (pending) {
+      state_->scheduler->schedule([state = state_] { state->drain(); });
+    }
+    return false;
+  }
+  return true;
 }
 
 void detail::SerialDelivery::dispose() const {

@@ -25,6 +25,9 @@ public:
   virtual Disposable schedule(std::function<void()> action) = 0;
   /// Runs `action` after `delay`; disposing before it runs cancels it.
   virtual Disposable scheduleAfter(foundation::Nanos delay, std::function<void()> action) = 0;
+  /// Runs `action` now and returns true when `schedule` would run it at once on this thread; otherwise runs
+  /// nothing and returns false. Lets callers skip copying work that needs no queue.
+  virtual bool runIfImmediate(const std::function<void()>& action);
 };
 using SchedulerPtr = std::shared_ptr<Scheduler>;
 
@@ -63,6 +66,7 @@ public:
   MainScheduler();
   Disposable schedule(std::function<void()> action) override;
   Disposable scheduleAfter(foundation::Nanos delay, std::function<void()> action) override;
+  bool runIfImmediate(const std::function<void()>& action) override;
 
   /// The synchronous main scheduler (replaceable in tests with ScopedMainScheduler).
   static SchedulerPtr instance();
@@ -94,6 +98,9 @@ class SerialDelivery {
 public:
   explicit SerialDelivery(SchedulerPtr scheduler);
   void enqueue(std::function<void()> item) const;
+  /// Runs `item` at once, without queueing it, when nothing is queued or running and the scheduler would run it
+  /// immediately here; returns false (having run nothing) otherwise.
+  bool runIfIdle(const std::function<void()>& item) const;
   /// Drops queued items; nothing runs afterwards.
   void dispose() const;
   Disposable asDisposable() const;

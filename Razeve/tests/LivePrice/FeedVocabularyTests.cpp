@@ -28,6 +28,8 @@ TEST(StockHeaderPacket, MessageCodesBothWays) {
       {4, std::nullopt},
       {37, std::nullopt},
       {-1, std::nullopt},
+      {127, std::nullopt},
+      {128, std::nullopt},
       {257, std::nullopt},
   };
   for (const auto& [code, kind] : cases) {

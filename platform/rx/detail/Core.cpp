@@ -804,7 +804,12 @@ SourcePtr observeOnSource(SourcePtr src, const TypeOps* ops, SchedulerPtr schedu
     CompositeDisposable group;
     group.insert(delivery.asDisposable());
     group.insert(src->subscribe(sink(
-        [o, delivery, ops](const void* v) { delivery.enqueue([o, value = Value(ops, v)] { o->onNext(value.get()); }); },
+        [o, delivery, ops](const void* v) {
+          // On the scheduler's own thread with nothing waiting, the element goes straight through uncopied.
+          if (!delivery.runIfIdle([&o, v] { o->onNext(v); })) {
+            delivery.enqueue([o, value = Value(ops, v)] { o->onNext(value.get()); });
+          }
+        },
         [o, delivery](std::exception_ptr e) { delivery.enqueue([o, e] { o->onError(e); }); },
         [o, delivery] { delivery.enqueue([o] { o->onCompleted(); }); })));
     return group.asDisposable();
@@ -892,7 +897,9 @@ public:
       return;
     if (bufferSize_ > 0) {
       std::lock_guard lock(bufferMutex_);
-      if (buffer_.size() == bufferSize_) {
+      if (buffer_.size() == bufferSize_ && bufferSize_ == 1) {
+        buffer_.front().assign(ops_, value); // the common replay of one, kept in place
+      } else if (buffer_.size() == bufferSize_) {
         // Reuse the oldest element's storage for the newest.
         Value reused = std::move(buffer_.front());
         buffer_.pop_front();

@@ -265,6 +265,43 @@ TEST_F(VirtualTimeTest, TheMainSchedulerCanBeReplacedInTests) {
   EXPECT_EQ(got, std::vector<int>{1});
 }
 
+TEST_F(VirtualTimeTest, ObserveOnTheMainSchedulerKeepsOrderWhenDeliveringAtOnce) {
+  // On the main thread an idle subscription delivers at once; what a callback emits re-entrantly, and what
+  // another main-scheduler subscription emits from inside it, comes after the callback, in emission order.
+  PublishSubject<int> subject;
+  PublishSubject<int> other;
+  std::vector<std::string> log;
+  auto d1 = subject.observeOn(MainScheduler::instance()).subscribe([&](int v) {
+    log.push_back("begin " + std::to_string(v));
+    if (v == 1) {
+      subject.onNext(2);
+      other.onNext(10);
+    }
+    log.push_back("end " + std::to_string(v));
+  });
+  auto d2 =
+      other.observeOn(MainScheduler::instance()).subscribe([&](int v) { log.push_back("other " + std::to_string(v)); });
+  subject.onNext(1);
+  RunLoop::main().drain();
+  EXPECT_EQ(log, (std::vector<std::string>{"begin 1", "end 1", "begin 2", "end 2", "other 10"}));
+
+  // Elements sent from another thread wait on the main queue; one sent on the main thread meanwhile queues
+  // behind them instead of overtaking.
+  log.clear();
+  std::thread([&] { subject.onNext(3); }).join();
+  subject.onNext(4);
+  EXPECT_TRUE(log.empty());
+  RunLoop::main().drain();
+  EXPECT_EQ(log, (std::vector<std::string>{"begin 3", "end 3", "begin 4", "end 4"}));
+
+  // A disposed subscription gets nothing, inline or queued.
+  d1.dispose();
+  subject.onNext(5);
+  RunLoop::main().drain();
+  EXPECT_EQ(log.size(), 4u);
+  d2.dispose();
+}
+
 TEST(ObserveOnTest, OverAConcurrentQueueDeliversOneAtATimeInOrder) {
   auto queue = foundation::DispatchQueue::make("rx.test.concurrent", foundation::DispatchQueue::Attributes::concurrent);
   auto scheduler = std::make_shared<ConcurrentDispatchQueueScheduler>(queue);
