@@ -4,8 +4,8 @@
 #include "platform/foundation/RunLoop.h"
 
 #include <atomic>
-#include <deque>
 #include <mutex>
+#include <vector>
 
 namespace rx {
 
@@ -152,21 +152,31 @@ struct detail::SerialDelivery::State : std::enable_shared_from_this<State> {
   explicit State(SchedulerPtr s) : scheduler(std::move(s)) {}
   SchedulerPtr scheduler;
   std::mutex mutex;
-  std::deque<std::function<void()>> items;
+  // Waiting items from `head` on; no storage until something has to wait.
+  std::vector<std::function<void()>> items;
+  std::size_t head = 0;
   bool running = false;
   bool disposed = false;
+
+  bool hasItems() const { return head < items.size(); }
 
   void drain() {
     for (;;) {
       std::function<void()> item;
       {
         std::lock_guard lock(mutex);
-        if (disposed || items.empty()) {
+        if (disposed || !hasItems()) {
+          items.clear();
+          head = 0;
           running = false;
           return;
         }
-        item = std::move(items.front());
-        items.pop_front();
+        item = std::move(items[head++]);
+        if (head >= 64 && head * 2 >= items.size()) {
+          // A long-running drain drops the slots it has used, so a steady stream does not grow the buffer.
+          items.erase(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(head));
+          head = 0;
+        }
       }
       item();
     }
@@ -196,7 +206,7 @@ bool detail::SerialDelivery::runIfIdle(const std::function<void()>& item) const 
     if (state_->disposed) {
       return true; // dropped, as a queued item would be
     }
-    if (state_->running || !state_->items.empty()) {
+    if (state_->running || state_->hasItems()) {
       return false;
     }
     state_->running = true;
@@ -212,7 +222,7 @@ bool detail::SerialDelivery::runIfIdle(const std::function<void()>& item) const 
     bool pending = false;
     {
       std::lock_guard lock(state_->mutex);
-      pending = !state_->items.empty() && !state_->disposed;
+      pending = state_->hasItems() && !state_->disposed;
       state_->running = pending;
     }
     if (pending) {
@@ -224,11 +234,12 @@ bool detail::SerialDelivery::runIfIdle(const std::function<void()>& item) const 
 }
 
 void detail::SerialDelivery::dispose() const {
-  std::deque<std::function<void()>> dropped;
+  std::vector<std::function<void()>> dropped;
   {
     std::lock_guard lock(state_->mutex);
     state_->disposed = true;
     dropped.swap(state_->items);
+    state_->head = 0;
   }
 }
 

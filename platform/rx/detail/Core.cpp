@@ -897,14 +897,10 @@ public:
       return;
     if (bufferSize_ > 0) {
       std::lock_guard lock(bufferMutex_);
-      if (buffer_.size() == bufferSize_ && bufferSize_ == 1) {
-        buffer_.front().assign(ops_, value); // the common replay of one, kept in place
-      } else if (buffer_.size() == bufferSize_) {
-        // Reuse the oldest element's storage for the newest.
-        Value reused = std::move(buffer_.front());
-        buffer_.pop_front();
-        reused.assign(ops_, value);
-        buffer_.push_back(std::move(reused));
+      if (buffer_.size() == bufferSize_) {
+        // Full: the oldest element's storage takes the newest.
+        buffer_[oldest_].assign(ops_, value);
+        oldest_ = (oldest_ + 1) % buffer_.size();
       } else {
         buffer_.emplace_back(ops_, value);
       }
@@ -945,11 +941,13 @@ public:
 
   Disposable subscribe(const SinkPtr& sink) {
     std::lock_guard emit(emitMutex_);
-    std::deque<Value> replay;
+    std::vector<Value> replay;
     std::exception_ptr error;
     {
       std::lock_guard lock(bufferMutex_);
-      replay = buffer_;
+      replay.reserve(buffer_.size());
+      for (std::size_t i = 0; i < buffer_.size(); ++i)
+        replay.push_back(buffer_[(oldest_ + i) % buffer_.size()]);
       error = error_;
     }
     std::shared_ptr<Entry> entry;
@@ -985,7 +983,7 @@ public:
   }
   Value latest() const {
     std::lock_guard lock(bufferMutex_);
-    return buffer_.empty() ? Value() : buffer_.back();
+    return buffer_.empty() ? Value() : buffer_[(oldest_ + buffer_.size() - 1) % buffer_.size()];
   }
 
 private:
@@ -1032,7 +1030,9 @@ private:
   std::atomic<std::size_t> activeCount_{0};
   // Guards the replay buffer and the error, which other threads read (value()) without waiting for deliveries.
   mutable std::mutex bufferMutex_;
-  std::deque<Value> buffer_;
+  // A ring of at most bufferSize_ elements (no storage until the first one), oldest at `oldest_`.
+  std::vector<Value> buffer_;
+  std::size_t oldest_ = 0;
   std::size_t bufferSize_;
   std::exception_ptr error_;
 };
