@@ -232,6 +232,7 @@ public:
         .u8(msgCode);
     bytes.insert(bytes.end(), h.bytes.begin(), h.bytes.end());
     bytes.insert(bytes.end(), body.begin(), body.end());
+    ++packets;
     return *this;
   }
   // Bytes appended as they are (a tail, garbage).
@@ -241,6 +242,8 @@ public:
   }
 
   std::vector<std::uint8_t> bytes;
+  // Packets added (bytes appended as they are not counted).
+  std::size_t packets = 0;
 };
 
 } // namespace sandbox::feed

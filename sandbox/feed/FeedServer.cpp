@@ -48,6 +48,7 @@ int marketStatusCode(MarketPhase phase) {
 FeedServer::FeedServer(Sandbox& owner, FeedOptions feedOptions)
     : sandbox(owner), options(std::move(feedOptions)),
       prices(std::make_unique<PriceSimulator>(sandbox.fixtures(), options.seed, options.hours, options.now)) {
+  prices->setActivity(options.activity);
   prices->setPriceListener([this](const ScripKey& key, double price) { sandbox.prices().setPrice(key, price); });
   sandbox.orders().addObserver([this](const SandboxOrder& order) {
     const auto record = orderRecord(order);
@@ -207,11 +208,11 @@ void FeedServer::onPriceMessage(const std::shared_ptr<Connection>& connection,
     connection->keys.insert(added.begin(), added.end());
   }
   if (!added.empty()) {
-    sendSnapshot(*connection, added);
+    sendPackets(*connection, added);
   }
 }
 
-void FeedServer::sendSnapshot(Connection& connection, const std::vector<std::pair<FeedKey, StreamKind>>& keys) {
+void FeedServer::sendPackets(Connection& connection, const std::vector<std::pair<FeedKey, StreamKind>>& keys) {
   if (stalled) {
     return;
   }
@@ -219,7 +220,8 @@ void FeedServer::sendSnapshot(Connection& connection, const std::vector<std::pai
   for (const auto& [key, kind] : keys) {
     prices->appendPackets(key, kind, message);
   }
-  if (!message.bytes.empty()) {
+  if (message.packets > 0) {
+    packetsSent += message.packets;
     connection.socket->sendBinary(std::move(message.bytes));
   }
 }
@@ -246,7 +248,7 @@ void FeedServer::tick() {
   if (changed) {
     broadcastMarketStatus();
   }
-  prices->step();
+  const std::vector<FeedKey> traded = prices->step();
   if (stalled) {
     return;
   }
@@ -254,10 +256,18 @@ void FeedServer::tick() {
     std::vector<std::pair<FeedKey, StreamKind>> keys;
     {
       std::lock_guard lock(mutex);
-      keys.assign(connection->keys.begin(), connection->keys.end());
+      for (const auto& key : connection->keys) {
+        if (std::binary_search(traded.begin(), traded.end(), key.first)) {
+          keys.push_back(key);
+        }
+      }
     }
-    sendSnapshot(*connection, keys);
+    sendPackets(*connection, keys);
   }
+}
+
+void FeedServer::setActivity(double activity) {
+  prices->setActivity(activity);
 }
 
 void FeedServer::broadcastMarketStatus() {

@@ -1,7 +1,8 @@
 // The two feed WebSockets of the sandbox. The price broadcast takes the 444-byte authentication packet, then
 // subscribe and unsubscribe packets of 1,109 bytes (codes 12/13 scrips, 23/25 market depth, 24/28 indices), and
 // streams for the subscribed keys only every packet kind from the price simulator, several packets to a message:
-// a snapshot as soon as a key is subscribed, then one message per tick. The order-update feed takes the same
+// a snapshot as soon as a key is subscribed, then per tick one message with the keys that traded in it (every key
+// at the default activity of 1; none, no message). The order-update feed takes the same
 // authentication and pushes one order record per change of an order. Both are served at "/" (told apart by the
 // Host header: a host starting with "orderfeed" is the order feed) and at `pricePath` and `ordersPath`.
 #pragma once
@@ -33,6 +34,8 @@ struct FeedOptions {
   MarketHours hours;
   // The simulator's clock; the system clock when empty.
   PriceSimulator::TimeSource now;
+  // The chance that a key trades in one tick (see `PriceSimulator::setActivity`).
+  double activity = 1.0;
 };
 
 class FeedServer {
@@ -52,9 +55,12 @@ public:
   // Ticks on a thread of its own every `interval` until destroyed. Without it prices move only on `tick()`.
   void startTicking(std::chrono::milliseconds interval);
 
-  // One step of every price, then one message to every price connection with its keys; a change of the market's
-  // phase sends the market-status signal first.
+  // One step of the prices, then one message to every price connection with all the packets of its keys that
+  // traded in the step (no message when none did); a change of the market's phase sends the market-status signal
+  // first.
   void tick();
+  // The chance, from 0 to 1, that a key trades in one tick; at 1 (the default) every key is sent every tick.
+  void setActivity(double activity);
   // Sets the phase (nothing: follow the clock) and signals it on every price connection.
   void setMarketPhase(std::optional<MarketPhase> phase);
 
@@ -73,6 +79,9 @@ public:
   std::size_t rejectedAuthentications() const { return rejected.load(); }
   // Subscription packets taken, by their request code, on every connection since the start.
   std::size_t subscriptionPacketsTaken() const { return packetsTaken.load(); }
+  // Price packets (snapshots and ticks, not market-status signals or test messages) sent on every price connection
+  // since the start.
+  std::size_t pricePacketsSent() const { return packetsSent.load(); }
   // The keys subscribed on the newest authenticated price connection.
   std::set<std::pair<FeedKey, StreamKind>> currentSubscriptions() const;
 
@@ -81,7 +90,7 @@ private:
   void onPriceMessage(const std::shared_ptr<Connection>& connection, const std::vector<std::uint8_t>& message);
   void onOrderMessage(const std::shared_ptr<Connection>& connection, const std::vector<std::uint8_t>& message);
   bool authenticates(const std::vector<std::uint8_t>& message) const;
-  void sendSnapshot(Connection& connection, const std::vector<std::pair<FeedKey, StreamKind>>& keys);
+  void sendPackets(Connection& connection, const std::vector<std::pair<FeedKey, StreamKind>>& keys);
   void broadcastMarketStatus();
   std::vector<std::shared_ptr<Connection>> connections(bool orders) const;
   void run(std::chrono::milliseconds interval);
@@ -96,6 +105,7 @@ private:
   std::atomic<bool> stalled{false};
   std::atomic<std::size_t> rejected{0};
   std::atomic<std::size_t> packetsTaken{0};
+  std::atomic<std::size_t> packetsSent{0};
   std::mutex tickMutex;
   std::condition_variable wake;
   bool stopping = false;

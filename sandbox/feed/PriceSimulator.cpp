@@ -16,7 +16,7 @@ std::uint8_t exchangeCodeOf(const std::string& exchange) {
 } // namespace
 
 PriceSimulator::PriceSimulator(const Fixtures& fixtures, std::uint64_t seed, MarketHours hours, TimeSource now)
-    : hours(hours), now(std::move(now)), random(seed) {
+    : hours(hours), now(std::move(now)), random(seed), picker(seed ^ 0x9E3779B97F4A7C15ULL) {
   for (const auto& scrip : fixtures.scrips) {
     Instrument i;
     i.exchange = scrip.exchange;
@@ -81,18 +81,36 @@ void PriceSimulator::setPhase(std::optional<MarketPhase> p) {
   phaseOverride = p;
 }
 
-void PriceSimulator::step() {
+double PriceSimulator::activity() const {
+  std::lock_guard lock(mutex);
+  return tradingActivity;
+}
+
+void PriceSimulator::setActivity(double value) {
+  std::lock_guard lock(mutex);
+  tradingActivity = value >= 1 ? 1.0 : value > 0 ? value : 0.0; // NaN reads as 0
+}
+
+std::vector<FeedKey> PriceSimulator::step() {
   const MarketPhase current = phase();
-  if (current == MarketPhase::closed) {
-    return;
-  }
+  std::vector<FeedKey> picked;
   std::vector<std::pair<ScripKey, double>> moves;
   PriceListener told;
   {
     std::lock_guard lock(mutex);
+    const bool every = tradingActivity >= 1;
+    picked.reserve(every ? instruments.size() : 0);
+    std::bernoulli_distribution trades(tradingActivity);
     std::normal_distribution<double> walk(0.0, current == MarketPhase::open ? 0.002 : 0.0005);
     std::uniform_int_distribution<int> quantity(1, 500);
     for (auto& [key, i] : instruments) {
+      if (!every && !trades(picker)) {
+        continue;
+      }
+      picked.push_back(key);
+      if (current == MarketPhase::closed) {
+        continue;
+      }
       const double moved = i.last * (1 + walk(random));
       const double next = std::clamp(roundToTick(moved, i.tickSize), i.lower, i.upper);
       if (current == MarketPhase::open) {
@@ -122,6 +140,7 @@ void PriceSimulator::step() {
       told(key, price);
     }
   }
+  return picked;
 }
 
 bool PriceSimulator::knows(FeedKey key, StreamKind kind) const {

@@ -1,5 +1,6 @@
 // Simulated market data for the price broadcast: a seeded random walk per scrip within its circuit limits, trade
-// volumes, five depth levels around the last price, index levels, and the market's phase from a clock.
+// volumes, five depth levels around the last price, index levels, and the market's phase from a clock. The trading
+// activity is the chance that a key trades in one step: at 1 every key does, below it a seeded pick of them.
 #pragma once
 
 #include "sandbox/Fixtures.h"
@@ -49,8 +50,14 @@ public:
   MarketPhase phase() const;
   void setPhase(std::optional<MarketPhase> phase);
 
-  // Moves every price one step while the market is open (pre-open moves without trades; closed, nothing moves).
-  void step();
+  // The chance, from 0 to 1, that a key (scrip or index) trades in one step; 1 unless set.
+  double activity() const;
+  void setActivity(double activity);
+
+  // Picks the keys that trade this step (every key at activity 1, else each with the activity's chance, from the
+  // seed) and moves their prices while the market is open (pre-open moves without trades; closed, nothing moves).
+  // Returns the keys picked, in order.
+  std::vector<FeedKey> step();
 
   // The packets of one key, back to back in one message; nothing for an unknown key.
   bool appendPackets(FeedKey key, StreamKind kind, BroadcastMessage& message) const;
@@ -76,6 +83,9 @@ private:
   TimeSource now;
   std::optional<MarketPhase> phaseOverride;
   std::mt19937_64 random;
+  // Apart from `random`, so the walk at activity 1 is the same as without picking.
+  std::mt19937_64 picker;
+  double tradingActivity = 1.0;
   std::map<FeedKey, Instrument> instruments;
   PriceListener listener;
 };
