@@ -67,16 +67,27 @@ struct Cell {
   double coeff;
 };
 
-// A linear expression over symbols with cells sorted by symbol.
+// A linear expression over symbols with cells sorted by symbol. `mask` has bit (symbol mod 64) set for every symbol
+// in the row (and perhaps a few that left it): most rows lack a given symbol, and the mask says so without a search.
 struct Row {
   double constant = 0;
   std::vector<Cell> cells;
+  std::uint64_t mask = 0;
+
+  static std::uint64_t bit(std::uint32_t s) { return std::uint64_t{1} << (s & 63u); }
+  bool mayHold(std::uint32_t s) const { return (mask & bit(s)) != 0; }
 
   std::vector<Cell>::iterator find(std::uint32_t s) {
+    if (!mayHold(s)) {
+      return cells.end();
+    }
     auto it = std::lower_bound(cells.begin(), cells.end(), s, [](const Cell& c, std::uint32_t v) { return c.sym < v; });
     return it != cells.end() && it->sym == s ? it : cells.end();
   }
   double coefficientFor(std::uint32_t s) const {
+    if (!mayHold(s)) {
+      return 0.0;
+    }
     auto it = std::lower_bound(cells.begin(), cells.end(), s, [](const Cell& c, std::uint32_t v) { return c.sym < v; });
     return it != cells.end() && it->sym == s ? it->coeff : 0.0;
   }
@@ -89,6 +100,7 @@ struct Row {
       }
     } else if (!nearZero(coeff)) {
       cells.insert(it, {s, coeff});
+      mask |= bit(s);
     }
   }
   void insertRow(const Row& other, double coeff) {
@@ -96,20 +108,24 @@ struct Row {
     static thread_local std::vector<Cell> merged;
     merged.clear();
     merged.reserve(cells.size() + other.cells.size());
+    std::uint64_t m = 0;
     auto a = cells.begin();
     auto b = other.cells.begin();
     while (a != cells.end() || b != other.cells.end()) {
       if (b == other.cells.end() || (a != cells.end() && a->sym < b->sym)) {
+        m |= bit(a->sym);
         merged.push_back(*a++);
       } else if (a == cells.end() || b->sym < a->sym) {
         const double v = b->coeff * coeff;
         if (!nearZero(v)) {
+          m |= bit(b->sym);
           merged.push_back({b->sym, v});
         }
         ++b;
       } else {
         const double v = a->coeff + b->coeff * coeff;
         if (!nearZero(v)) {
+          m |= bit(a->sym);
           merged.push_back({a->sym, v});
         }
         ++a;
@@ -117,6 +133,7 @@ struct Row {
       }
     }
     cells.swap(merged);
+    mask = m;
   }
   void remove(std::uint32_t s) {
     auto it = find(s);
