@@ -67,16 +67,27 @@ struct Cell {
   double coeff;
 };
 
-// A linear expression over symbols with cells sorted by symbol.
+// A linear expression over symbols with cells sorted by symbol. `mask` has bit (symbol mod 64) set for every symbol
+// in the row (and perhaps a few that left it): most rows lack a given symbol, and the mask says so without a search.
 struct Row {
   double constant = 0;
   std::vector<Cell> cells;
+  std::uint64_t mask = 0;
+
+  static std::uint64_t bit(std::uint32_t s) { return std::uint64_t{1} << (s & 63u); }
+  bool mayHold(std::uint32_t s) const { return (mask & bit(s)) != 0; }
 
   std::vector<Cell>::iterator find(std::uint32_t s) {
+    if (!mayHold(s)) {
+      return cells.end();
+    }
     auto it = std::lower_bound(cells.begin(), cells.end(), s, [](const Cell& c, std::uint32_t v) { return c.sym < v; });
     return it != cells.end() && it->sym == s ? it : cells.end();
   }
   double coefficientFor(std::uint32_t s) const {
+    if (!mayHold(s)) {
+      return 0.0;
+    }
     auto it = std::lower_bound(cells.begin(), cells.end(), s, [](const Cell& c, std::uint32_t v) { return c.sym < v; });
     return it != cells.end() && it->sym == s ? it->coeff : 0.0;
   }
@@ -89,6 +100,7 @@ struct Row {
       }
     } else if (!nearZero(coeff)) {
       cells.insert(it, {s, coeff});
+      mask |= bit(s);
     }
   }
   void insertRow(const Row& other, double coeff) {
@@ -96,20 +108,24 @@ struct Row {
     static thread_local std::vector<Cell> merged;
     merged.clear();
     merged.reserve(cells.size() + other.cells.size());
+    std::uint64_t m = 0;
     auto a = cells.begin();
     auto b = other.cells.begin();
     while (a != cells.end() || b != other.cells.end()) {
       if (b == other.cells.end() || (a != cells.end() && a->sym < b->sym)) {
+        m |= bit(a->sym);
         merged.push_back(*a++);
       } else if (a == cells.end() || b->sym < a->sym) {
         const double v = b->coeff * coeff;
         if (!nearZero(v)) {
+          m |= bit(b->sym);
           merged.push_back({b->sym, v});
         }
         ++b;
       } else {
         const double v = a->coeff + b->coeff * coeff;
         if (!nearZero(v)) {
+          m |= bit(a->sym);
           merged.push_back({a->sym, v});
         }
         ++a;
@@ -117,6 +133,7 @@ struct Row {
       }
     }
     cells.swap(merged);
+    mask = m;
   }
   void remove(std::uint32_t s) {
     auto it = find(s);
@@ -528,38 +545,70 @@ struct Solver::Impl {
     return true;
   }
 
-  bool shiftConstant(ConstraintId id, double delta) {
-    const ConstraintInfo& info = constraints[id];
-    // Sign of the marker in the constraint's equation (expression + s·marker … = 0).
+  // The constraint's equation is expression + a·marker (+ error terms) = 0. Adding `delta` to its constant is the
+  // same system with the marker shifted by delta/a, so only row constants move: the marker's own row when it is
+  // basic, else every row that holds it. Rows pushed below zero are queued for the dual simplex. Returns false when
+  // a row pinned to zero (a required equality made redundant by others) would move: that change conflicts.
+  bool shiftRows(const ConstraintInfo& info, double delta) {
     const std::uint32_t marker = info.tag.marker;
-    double s = 1;
-    if (info.relation == Relation::greaterThanOrEqual ||
-        (info.relation == Relation::equal && info.priority < kRequired)) {
-      s = -1;
-    }
+    const double a =
+        info.relation == Relation::greaterThanOrEqual || (info.relation == Relation::equal && info.priority < kRequired)
+            ? -1.0
+            : 1.0;
+    const auto moved = [&](std::uint32_t sym, const Row& row) {
+      if (kinds[sym] == Kind::external) {
+        return true;
+      }
+      if (kinds[sym] == Kind::dummy) {
+        return nearZero(row.constant);
+      }
+      if (row.constant < 0) {
+        infeasible.push_back(sym);
+      }
+      return true;
+    };
     if (Row* r = rowFor(marker)) {
-      r->constant -= delta / s;
-      if (r->constant < 0) {
-        infeasible.push_back(marker);
-      }
-    } else if (info.tag.other != kNone && info.relation == Relation::equal && rowFor(info.tag.other)) {
-      Row* o = rowFor(info.tag.other);
-      o->constant -= delta; // the other error variable enters with +1
-      if (o->constant < 0) {
-        infeasible.push_back(info.tag.other);
-      }
-    } else {
-      for (BasicRow& br : rows) {
-        const double c = br.row.coefficientFor(marker);
-        if (c != 0) {
-          br.row.constant += c * delta / s;
-          if (br.row.constant < 0 && kinds[br.sym] != Kind::external) {
-            infeasible.push_back(br.sym);
-          }
-        }
+      r->constant -= delta / a;
+      return moved(marker, *r);
+    }
+    if (info.tag.other != kNone && info.relation == Relation::equal) {
+      if (Row* o = rowFor(info.tag.other)) {
+        o->constant -= delta; // the other error variable enters with +1
+        return moved(info.tag.other, *o);
       }
     }
-    return dualOptimize();
+    bool fits = true;
+    for (BasicRow& br : rows) {
+      const double c = br.row.coefficientFor(marker);
+      if (c != 0) {
+        br.row.constant += c * delta / a;
+        fits = moved(br.sym, br.row) && fits;
+      }
+    }
+    return fits;
+  }
+
+  // Changes a constraint's constant in place and restores feasibility with the dual simplex (the objective's
+  // coefficients are unchanged, so the basis stays optimal once it is feasible again). On a conflict the old
+  // constant is restored, the tableau made feasible again, and false returned.
+  bool shiftConstant(ConstraintId id, double constant) {
+    ConstraintInfo& info = constraints[id];
+    const double old = info.expression.constant;
+    const double delta = constant - old;
+    info.expression.constant = constant;
+    if (shiftRows(info, delta) && dualOptimize()) {
+      return true;
+    }
+    infeasible.clear();
+    info.expression.constant = old;
+    shiftRows(info, -delta);
+    for (const BasicRow& br : rows) {
+      if (kinds[br.sym] != Kind::external && br.row.constant < 0) {
+        infeasible.push_back(br.sym);
+      }
+    }
+    dualOptimize();
+    return false;
   }
 };
 
@@ -593,33 +642,17 @@ std::expected<void, SolverError> Solver::setConstant(ConstraintId id, double con
   if (!hasConstraint(id)) {
     return std::unexpected(SolverError::unknownConstraint);
   }
-  ConstraintInfo& info = impl_->constraints[id];
-  const double delta = constant - info.expression.constant;
-  if (delta == 0) {
+  if (constant == impl_->constraints[id].expression.constant) {
     return {};
   }
-  if (info.priority >= kRequired) {
-    ConstraintInfo copy = info;
-    copy.expression.constant = constant;
-    impl_->remove(id);
-    auto added = impl_->add(std::move(copy));
-    if (!added) {
-      return std::unexpected(added.error());
-    }
-    // Keep the caller's id: move the new record into the old slot.
-    if (*added != id) {
-      Impl& m = *impl_;
-      std::swap(m.constraints[id], m.constraints[*added]);
-      std::erase(m.freeIds, id);
-      m.freeIds.push_back(*added);
-    }
+  if (impl_->shiftConstant(id, constant)) {
     return {};
   }
-  info.expression.constant = constant;
-  if (!impl_->shiftConstant(id, delta)) {
-    return std::unexpected(SolverError::internal);
+  if (impl_->constraints[id].priority < kRequired) {
+    return std::unexpected(SolverError::internal); // error variables always leave room: cannot happen
   }
-  return {};
+  impl_->remove(id);
+  return std::unexpected(SolverError::unsatisfiable);
 }
 
 std::expected<void, SolverError> Solver::addEditVariable(Variable v, double priority) {

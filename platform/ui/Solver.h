@@ -66,8 +66,9 @@ public:
                                                          const Expression& rhs, double priority = kRequired);
   bool removeConstraint(ConstraintId id);
   bool hasConstraint(ConstraintId id) const;
-  /// Changes the constant of a constraint's expression (lhs − rhs) in place (a required one is removed and re-added and
-  /// is dropped when it no longer fits).
+  /// Changes the constant of a constraint's expression (lhs − rhs) in place, without removing it. A required one
+  /// that no longer fits with the other required constraints is dropped (`unsatisfiable`); an id not in the solver
+  /// is `unknownConstraint`.
   std::expected<void, SolverError> setConstant(ConstraintId id, double constant);
 
   /// An edit variable at `priority` (1000 makes it stronger than every non-required constraint, though a

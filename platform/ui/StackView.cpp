@@ -108,12 +108,10 @@ struct Axis {
 
 void StackView::updateConstraints() {
   View::updateConstraints();
-  removeConstraints(generated_);
-  generated_.clear();
-  for (const auto& g : spacers_) {
-    removeLayoutGuide(g.get());
-  }
-  spacers_.clear();
+  // The new set is built beside the old one; constraints that only differ in their constant (a spacing change) keep
+  // the installed constraint with the new constant, so the layout engine changes it in place.
+  std::vector<ConstraintPtr> installed = std::exchange(generated_, {});
+  std::vector<std::shared_ptr<LayoutGuide>> oldSpacers = std::exchange(spacers_, {});
 
   const Axis ax{axis_ == LayoutAxis::horizontal};
   LayoutItem* box = this;
@@ -171,9 +169,14 @@ void StackView::updateConstraints() {
     case Distribution::equalSpacing:
     case Distribution::equalCentering: {
       add(ax.make(b, ax.start(), ge, a, ax.end(), 1, s), layout_priority::required, "stack-spacing");
-      auto guide = LayoutGuide::make();
-      guide->identifier = "stack-spacer";
-      addLayoutGuide(guide);
+      std::shared_ptr<LayoutGuide> guide;
+      if (spacers_.size() < oldSpacers.size()) {
+        guide = oldSpacers[spacers_.size()];
+      } else {
+        guide = LayoutGuide::make();
+        guide->identifier = "stack-spacer";
+        addLayoutGuide(guide);
+      }
       spacers_.push_back(guide);
       const bool centers = distribution_ == Distribution::equalCentering;
       add(ax.make(guide.get(), ax.start(), eq, a, centers ? ax.center() : ax.end()), layout_priority::required,
@@ -254,7 +257,31 @@ void StackView::updateConstraints() {
     // The stack hugs its tallest (or widest) view when nothing else sets its cross size.
     add(ax.make(this, ax.crossSize(), eq, nullptr, LayoutAttribute::notAnAttribute), 49, "stack-canvas-fit");
   }
-  addConstraints(generated_);
+
+  for (std::size_t i = spacers_.size(); i < oldSpacers.size(); ++i) {
+    removeLayoutGuide(oldSpacers[i].get());
+  }
+  const auto sameButConstant = [](const LayoutConstraint& old, const LayoutConstraint& made) {
+    // Items compared through the old constraint's own references: a freed item's address may be reused.
+    return old.isActive() && old.firstItem().get() == made.firstItemPointer() &&
+           old.secondItem().get() == made.secondItemPointer() && old.firstAttribute() == made.firstAttribute() &&
+           old.secondAttribute() == made.secondAttribute() && old.relation() == made.relation() &&
+           old.multiplier() == made.multiplier() && old.priority() == made.priority() &&
+           old.identifier() == made.identifier();
+  };
+  for (std::size_t i = 0; i < installed.size(); ++i) {
+    if (i < generated_.size() && sameButConstant(*installed[i], *generated_[i])) {
+      installed[i]->setConstant(generated_[i]->constant());
+      generated_[i] = installed[i];
+    } else {
+      removeConstraint(installed[i]);
+    }
+  }
+  for (const auto& c : generated_) {
+    if (!c->isActive()) {
+      addConstraint(c);
+    }
+  }
 }
 
 } // namespace ui

@@ -168,25 +168,24 @@ Linear of(cassowary::Variable v, double minusConstant) {
   return e;
 }
 
-/// Terms sorted by variable, equal variables summed, so equal systems compare equal.
-Linear merged(const Linear& e) {
-  Linear out;
-  out.constant = e.constant;
-  std::array<cassowary::Term, 8> t = e.terms;
+/// Sorts the terms by variable and sums equal variables, in place, so equal systems compare equal.
+void merge(Linear& e) {
+  auto& t = e.terms;
   const auto n = static_cast<std::size_t>(e.count);
   for (std::size_t i = 1; i < n; ++i) {
     for (std::size_t j = i; j > 0 && t[j].variable.id < t[j - 1].variable.id; --j) {
       std::swap(t[j], t[j - 1]);
     }
   }
+  std::size_t out = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    if (out.count > 0 && out.terms[static_cast<std::size_t>(out.count - 1)].variable.id == t[i].variable.id) {
-      out.terms[static_cast<std::size_t>(out.count - 1)].coefficient += t[i].coefficient;
+    if (out > 0 && t[out - 1].variable.id == t[i].variable.id) {
+      t[out - 1].coefficient += t[i].coefficient;
     } else {
-      out.add(t[i].variable, t[i].coefficient);
+      t[out++] = t[i];
     }
   }
-  return out;
+  e.count = static_cast<int>(out);
 }
 
 bool sameTerms(const Linear& a, const std::vector<cassowary::Term>& b) {
@@ -212,9 +211,9 @@ void LayoutEngine::drop(Managed& m) {
   m.failed = false;
 }
 
-void LayoutEngine::ensure(Managed& m, const Linear& raw, Relation r, double priority, const LayoutConstraint* owner) {
+void LayoutEngine::ensure(Managed& m, Linear e, Relation r, double priority, const LayoutConstraint* owner) {
   m.seen = pass_;
-  const Linear e = merged(raw);
+  merge(e);
   const bool sameShape = sameTerms(e, m.terms) && r == m.relation && priority == m.priority;
   const bool knownFailure = m.failed && sameShape && m.constant == e.constant;
   if (sameShape && m.constant == e.constant && (m.present || (m.failed && !retryFailed_))) {

@@ -55,7 +55,7 @@ private:
 
   Vars& varsFor(LayoutItem* item);
   Linear attribute(LayoutItem* item, LayoutAttribute a);
-  void ensure(Managed& m, const Linear& e, cassowary::Relation r, double priority, const LayoutConstraint* owner);
+  void ensure(Managed& m, Linear e, cassowary::Relation r, double priority, const LayoutConstraint* owner);
   void drop(Managed& m);
   void walk(View* v);
   void checkRequired();

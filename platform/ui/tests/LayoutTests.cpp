@@ -210,6 +210,37 @@ TEST_F(LayoutTest, IncrementalChangesMatchAFreshLayout) {
   expectFrame(*incremental.rows[1], Rect(10, 44 + 40 + 12, 300, 90));
 }
 
+TEST_F(LayoutTest, RequiredConstantThatStopsFittingBreaksItsConstraintUntilItFitsAgain) {
+  auto v = autoView();
+  window->addSubview(v);
+  auto atMost = v->widthAnchor().constraintLessThanOrEqualToConstant(100);
+  LayoutConstraint::activate({v->leadingAnchor().constraint(window->leadingAnchor()),
+                              v->topAnchor().constraint(window->topAnchor()),
+                              v->heightAnchor().constraintEqualToConstant(10),
+                              v->widthAnchor().constraintGreaterThanOrEqualToConstant(50), atMost});
+  auto wide = v->widthAnchor().constraintEqualToConstant(300);
+  wide->setPriority(500);
+  wide->setActive(true);
+  window->layoutIfNeeded();
+  EXPECT_NEAR(v->frame().size.width, 100, 1e-6);
+  atMost->setConstant(70);
+  window->layoutIfNeeded();
+  EXPECT_NEAR(v->frame().size.width, 70, 1e-6);
+  EXPECT_TRUE(takeLayoutDiagnostics().empty());
+  atMost->setConstant(20); // below the required minimum of 50
+  window->layoutIfNeeded();
+  EXPECT_TRUE(atMost->isBroken());
+  EXPECT_NEAR(v->frame().size.width, 300, 1e-6);
+  const auto messages = takeLayoutDiagnostics();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("after its constant changed"), std::string::npos);
+  atMost->setConstant(80);
+  window->layoutIfNeeded();
+  EXPECT_FALSE(atMost->isBroken());
+  EXPECT_NEAR(v->frame().size.width, 80, 1e-6);
+  EXPECT_TRUE(takeLayoutDiagnostics().empty());
+}
+
 TEST_F(LayoutTest, SystemLayoutSizeFittingUsesFittingPriorities) {
   auto container = autoView();
   auto content = std::make_shared<SizedView>(Size{120, 30});

@@ -1,7 +1,9 @@
 #include "platform/ui/Solver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <random>
 
 using namespace ui::cassowary;
@@ -286,4 +288,207 @@ TEST(Solver, RandomEditsKeepRequiredConstraintsAndMatchARebuild) {
     // Values are exact to about 1e-12, so with weights up to 1e10 the costs agree to about 1e-2.
     ASSERT_NEAR(a, b, std::max(1e-6 * b, 10.0)) << "step " << step;
   }
+}
+
+TEST(Solver, ConstantChangesInPlace) {
+  // x is held by the changed constraint; y == x + 5 is required, so it follows x through the tableau.
+  struct Case {
+    const char* name;
+    Relation relation;
+    double priority;
+    double before, after; // constant c of `x + c relation 0`
+    double xBefore, xAfter;
+  };
+  // x prefers 50 at 500 throughout.
+  const Case cases[] = {
+      // Required equality: its marker is never basic, every row holding it moves.
+      {"required equality", Relation::equal, kRequired, -40, -5, 40, 5},
+      // Required x >= 10 with x at 50: the slack is basic (40); at x >= 80 it goes negative and the dual simplex
+      // brings x up to the bound.
+      {"required inequality pushed past the value", Relation::greaterThanOrEqual, kRequired, -10, -80, 50, 80},
+      // Required x <= 30 binds (slack not basic); relaxing it to 70 frees x to reach its preference.
+      {"required inequality relaxed", Relation::lessThanOrEqual, kRequired, -30, -70, 30, 50},
+      {"required inequality tightened", Relation::lessThanOrEqual, kRequired, -70, -30, 50, 30},
+      // Stronger optional constraints: their error variables take the change.
+      {"optional equality", Relation::equal, 750, -40, -5, 40, 5},
+      {"optional inequality becomes violated", Relation::greaterThanOrEqual, 750, -10, -80, 50, 80},
+      // A weaker one loses to the preference either way.
+      {"weaker optional equality", Relation::equal, 250, -40, -5, 50, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solver s;
+    const Variable x = s.newVariable(), y = s.newVariable();
+    ASSERT_TRUE(s.addConstraint(y, Relation::equal, Expression(x) + 5.0));
+    ASSERT_TRUE(s.addConstraint(x, Relation::equal, 50.0, 500));
+    const auto id = s.addConstraint(Expression(x) + c.before, c.relation, 0.0, c.priority);
+    ASSERT_TRUE(id);
+    EXPECT_NEAR(s.value(x), c.xBefore, kEps);
+    ASSERT_TRUE(s.setConstant(*id, c.after));
+    EXPECT_NEAR(s.value(x), c.xAfter, kEps);
+    EXPECT_NEAR(s.value(y), c.xAfter + 5, kEps);
+    EXPECT_TRUE(s.violatedRequiredConstraints().empty());
+    EXPECT_TRUE(s.hasConstraint(*id));
+    EXPECT_EQ(s.constraintCount(), 3u);
+    // And back again.
+    ASSERT_TRUE(s.setConstant(*id, c.before));
+    EXPECT_NEAR(s.value(x), c.xBefore, kEps);
+  }
+}
+
+TEST(Solver, RequiredConstantChangeThatConflictsDropsTheConstraint) {
+  // x + y == 10 and x >= 4 are required; y would rather be 0 (so x 10).
+  struct Case {
+    const char* name;
+    bool equality;
+    double conflicting;           // the changed constant that cannot hold
+    double xWithout, yWithout;    // values once it is dropped
+    double fitting, xBack, yBack; // a constant it comes back with
+  };
+  const Case cases[] = {
+      // With x == 4 also required, y == 6 is redundant: its marker is basic in a row of markers pinned to zero,
+      // and any other constant contradicts the rest.
+      {"redundant equality", true, -7, 4, 6, -6, 4, 6},
+      // x <= 6 binds; below 4 the dual simplex finds nothing to pivot on.
+      {"binding inequality", false, -2, 10, 0, -8, 8, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Solver s;
+    const Variable x = s.newVariable(), y = s.newVariable();
+    ASSERT_TRUE(s.addConstraint(Expression(x) + y, Relation::equal, 10.0));
+    ASSERT_TRUE(s.addConstraint(x, Relation::greaterThanOrEqual, 4.0));
+    ASSERT_TRUE(s.addConstraint(y, Relation::equal, 0.0, 250));
+    if (c.equality) {
+      ASSERT_TRUE(s.addConstraint(x, Relation::equal, 4.0));
+    }
+    const Expression changedExpression = c.equality ? Expression(y) - 6.0 : Expression(x) - 6.0;
+    const Relation relation = c.equality ? Relation::equal : Relation::lessThanOrEqual;
+    const auto changed = s.addConstraint(changedExpression, relation, 0.0);
+    ASSERT_TRUE(changed);
+    EXPECT_NEAR(s.value(x), c.equality ? 4 : 6, kEps);
+    const std::size_t count = s.constraintCount();
+    const auto r = s.setConstant(*changed, c.conflicting);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), SolverError::unsatisfiable);
+    EXPECT_FALSE(s.hasConstraint(*changed));
+    EXPECT_EQ(s.constraintCount(), count - 1);
+    EXPECT_TRUE(s.violatedRequiredConstraints().empty());
+    EXPECT_NEAR(s.value(x), c.xWithout, kEps);
+    EXPECT_NEAR(s.value(y), c.yWithout, kEps);
+    // It comes back at a constant that fits.
+    ASSERT_TRUE(s.addConstraint(Expression(c.equality ? y : x) + c.fitting, relation, 0.0));
+    EXPECT_NEAR(s.value(x), c.xBack, kEps);
+    EXPECT_NEAR(s.value(y), c.yBack, kEps);
+  }
+}
+
+TEST(Solver, ConstantChangeOfAConstraintNotInTheSolverIsUnknown) {
+  Solver s;
+  const Variable x = s.newVariable();
+  const auto id = s.addConstraint(x, Relation::equal, 10.0);
+  ASSERT_TRUE(id);
+  for (const ConstraintId unknown : {*id + 1, ConstraintId{12345}}) {
+    const auto r = s.setConstant(unknown, 1.0);
+    ASSERT_FALSE(r);
+    EXPECT_EQ(r.error(), SolverError::unknownConstraint);
+  }
+  ASSERT_TRUE(s.removeConstraint(*id));
+  const auto r = s.setConstant(*id, 1.0);
+  ASSERT_FALSE(r);
+  EXPECT_EQ(r.error(), SolverError::unknownConstraint);
+  EXPECT_EQ(s.constraintCount(), 0u);
+}
+
+TEST(Solver, RandomConstantChangesInPlaceMatchAFreshSolver) {
+  // Random systems whose optimum is unique (every priority differs and every variable has a weak target of its
+  // own), changed constant by constant in place; after each change the values equal those of a solver built from
+  // scratch with the constants as they are now. Required changes that no longer fit drop their constraint.
+  struct Spec {
+    int a, b;
+    double k, c;
+    Relation r;
+    double p;
+  };
+  auto expression = [](const Spec& sp, const std::vector<Variable>& v) {
+    Expression e = Expression(v[static_cast<std::size_t>(sp.a)]) + sp.c;
+    if (sp.b >= 0) {
+      e = e - Expression(v[static_cast<std::size_t>(sp.b)]) * sp.k;
+    }
+    return e;
+  };
+  int conflicts = 0, changes = 0;
+  for (unsigned seed = 1; seed <= 150; ++seed) {
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    std::mt19937 rng(seed);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    auto real = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
+    std::vector<int> priorities(999);
+    std::iota(priorities.begin(), priorities.end(), 1);
+    std::shuffle(priorities.begin(), priorities.end(), rng);
+    std::size_t nextPriority = 0;
+    const int n = pick(3, 8);
+    std::vector<Spec> specs;
+    for (int i = 0; i < n; ++i) {
+      specs.push_back({i, -1, 1, -std::round(real(0, 300)), Relation::equal, double(priorities[nextPriority++])});
+    }
+    for (int i = pick(n, 3 * n); i > 0; --i) {
+      Spec sp{pick(0, n - 1),
+              pick(-1, n - 1),
+              pick(0, 3) == 0 ? 0.5 : 1.0,
+              std::round(real(-150, 150)),
+              static_cast<Relation>(pick(0, 2)),
+              0};
+      sp.b = sp.b == sp.a ? -1 : sp.b;
+      sp.p = pick(0, 2) == 0 ? kRequired : double(priorities[nextPriority++]);
+      specs.push_back(sp);
+    }
+    Solver s;
+    std::vector<Variable> vars;
+    for (int i = 0; i < n; ++i) {
+      vars.push_back(s.newVariable());
+    }
+    std::map<ConstraintId, Spec> live; // in the order added: a fresh solver adds them the same way
+    std::vector<ConstraintId> order;
+    for (const Spec& sp : specs) {
+      if (const auto id = s.addConstraint(expression(sp, vars), sp.r, 0.0, sp.p)) {
+        live[*id] = sp;
+        order.push_back(*id);
+      }
+    }
+    for (int step = 0; step < 25; ++step) {
+      SCOPED_TRACE(testing::Message() << "step " << step);
+      const ConstraintId id = order[static_cast<std::size_t>(pick(0, static_cast<int>(order.size()) - 1))];
+      Spec& sp = live.at(id);
+      const double c = pick(0, 3) == 0 ? sp.c + pick(-3, 3) : std::round(real(-150, 150));
+      ++changes;
+      if (const auto r = s.setConstant(id, c); r) {
+        sp.c = c;
+      } else {
+        ASSERT_EQ(r.error(), SolverError::unsatisfiable);
+        ASSERT_EQ(sp.p, kRequired);
+        EXPECT_FALSE(s.hasConstraint(id));
+        ++conflicts;
+        live.erase(id);
+        std::erase(order, id);
+      }
+      ASSERT_TRUE(s.violatedRequiredConstraints().empty());
+      Solver fresh;
+      std::vector<Variable> fv;
+      for (int i = 0; i < n; ++i) {
+        fv.push_back(fresh.newVariable());
+      }
+      for (const ConstraintId o : order) {
+        const Spec& f = live.at(o);
+        ASSERT_TRUE(fresh.addConstraint(expression(f, fv), f.r, 0.0, f.p));
+      }
+      for (int i = 0; i < n; ++i) {
+        ASSERT_NEAR(s.value(vars[static_cast<std::size_t>(i)]), fresh.value(fv[static_cast<std::size_t>(i)]), 1e-6)
+            << "variable " << i;
+      }
+    }
+  }
+  // The seeds reach both outcomes of a required change.
+  EXPECT_GT(conflicts, 0);
+  EXPECT_GT(changes - conflicts, 0);
 }

@@ -104,6 +104,65 @@ TEST(StackView, HiddenViewsCollapseAndCustomSpacingApplies) {
   EXPECT_EQ(stack->arrangedSubviews().size(), 2u);
 }
 
+TEST(StackView, SpacingChangesKeepTheInstalledConstraintsAndMatchAFreshStack) {
+  using D = StackView::Distribution;
+  struct Settings {
+    D distribution;
+    Float spacing, customAfterFirst;
+  };
+  struct Case {
+    Settings before, after;
+    bool sameConstraints;
+  };
+  const Case cases[] = {
+      {{D::fill, 10, StackView::useDefaultSpacing}, {D::fill, 4, StackView::useDefaultSpacing}, true},
+      {{D::fill, 10, 20}, {D::fill, 10, 2}, true},
+      {{D::equalSpacing, 10, StackView::useDefaultSpacing}, {D::equalSpacing, 30, StackView::useDefaultSpacing}, true},
+      {{D::fillEqually, 10, 20}, {D::fillEqually, 10, 20}, true},
+      // A different distribution replaces what differs (the spacer guides go).
+      {{D::equalSpacing, 10, StackView::useDefaultSpacing}, {D::fill, 6, StackView::useDefaultSpacing}, false},
+  };
+  struct Built {
+    std::shared_ptr<Window> window = std::make_shared<Window>();
+    std::shared_ptr<StackView> stack = pinnedStack(window, 300, 50);
+    std::vector<std::shared_ptr<Box>> views{box(40, 20), box(60, 20), box(100, 20)};
+    Built() {
+      views[2]->setContentHuggingPriority(249, LayoutAxis::horizontal);
+      for (auto& v : views) {
+        stack->addArrangedSubview(v);
+      }
+    }
+    void apply(const Settings& s) {
+      stack->setDistribution(s.distribution);
+      stack->setSpacing(s.spacing);
+      stack->setCustomSpacing(s.customAfterFirst, views[0].get());
+      window->layoutIfNeeded();
+    }
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "distribution " << static_cast<int>(c.after.distribution) << ", spacing "
+                                    << c.after.spacing);
+    Built changed;
+    changed.apply(c.before);
+    const std::vector<ConstraintPtr> installed = changed.stack->constraints();
+    const std::size_t guides = changed.stack->layoutGuides().size();
+    changed.apply(c.after);
+    Built fresh;
+    fresh.apply(c.after);
+    const auto got = frames(*changed.stack), want = frames(*fresh.stack);
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].origin.x, want[i].origin.x, 1e-6) << i;
+      EXPECT_NEAR(got[i].size.width, want[i].size.width, 1e-6) << i;
+    }
+    EXPECT_EQ(changed.stack->constraints().size(), fresh.stack->constraints().size());
+    EXPECT_EQ(changed.stack->layoutGuides().size(), fresh.stack->layoutGuides().size());
+    EXPECT_EQ(changed.stack->constraints() == installed, c.sameConstraints);
+    if (c.sameConstraints) {
+      EXPECT_EQ(changed.stack->layoutGuides().size(), guides);
+    }
+  }
+}
+
 TEST(StackView, AlignmentsAcrossTheAxis) {
   struct Case {
     StackView::Alignment alignment;
