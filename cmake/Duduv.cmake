@@ -12,6 +12,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
        $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow;-Wno-restrict;-Wno-array-bounds;-Wno-maybe-uninitialized;-Wno-free-nonheap-object>)
 endif()
 
+# The local pragmas that silence those g++ warnings name groups clang does not have.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND DUDUV_WARNINGS -Wno-unknown-warning-option)
+endif()
+
 if(DUDUV_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address)

@@ -476,14 +476,6 @@ bool anyNeedsLayout(const View* v) {
   return false;
 }
 
-void callLayoutSubviews(View* v) {
-  if (v->needsLayout()) {
-    v->layoutSubviews();
-  }
-  for (const auto& s : std::vector<std::shared_ptr<View>>(v->subviews())) {
-    callLayoutSubviews(s.get());
-  }
-}
 } // namespace
 
 void View::layoutIfNeeded() {
