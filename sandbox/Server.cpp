@@ -412,6 +412,10 @@ void detail::ServerCore::doAccept() {
       return;
     }
     if (!ec) {
+      // Feed messages and replies are small and must leave at once: with Nagle's algorithm a message waits for
+      // the peer's delayed ACK of the one before, which held a paced price feed back by up to 7 ms.
+      beast::error_code ignored;
+      socket.set_option(tcp::no_delay(true), ignored);
       std::make_shared<HttpSession>(std::move(socket), shared_from_this())->run();
     }
     doAccept();
