@@ -9,9 +9,6 @@
 #include "platform/networking/URLRequest.h"
 #include "platform/networking/sockets/NativeSocketManager.h"
 
-#include <charconv>
-#include <iterator>
-
 namespace razeve {
 
 using Kind = StockRequestType::Kind;
@@ -30,12 +27,7 @@ StockManager::StockManager(TransportFactory transportFactory, std::shared_ptr<Ne
     : transportFactory(std::move(transportFactory)), connectivity(std::move(connectivity)) {}
 
 std::string StockManager::cacheKey(std::int64_t exchangeCode, const std::string& securityID) {
-  char code[24];
-  const auto end = std::to_chars(std::begin(code), std::end(code), exchangeCode).ptr;
-  std::string key;
-  key.reserve(static_cast<std::size_t>(end - code) + securityID.size());
-  key.append(code, end).append(securityID);
-  return key;
+  return std::to_string(exchangeCode) + securityID;
 }
 
 void StockManager::set(std::shared_ptr<const networking::APIClientConfigurationDataSource> clientConfiguration) {

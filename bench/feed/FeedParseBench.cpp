@@ -3,7 +3,6 @@
 
 #include "Razeve/LivePrice/StockDataParser.h"
 #include "Razeve/LivePrice/StockManager.h"
-#include "platform/foundation/RunLoop.h"
 
 #include <benchmark/benchmark.h>
 

@@ -69,15 +69,10 @@ struct MainScheduler::State {
 MainScheduler::MainScheduler() : state_(std::make_shared<State>()) {}
 
 Disposable MainScheduler::schedule(std::function<void()> action) {
-  auto previous = state_->enqueued.fetch_add(1);
-  if (foundation::isMainThread() && previous == 0) {
-    struct Leave {
-      State& s;
-      ~Leave() { s.enqueued.fetch_sub(1); }
-    } leave{*state_};
-    action();
+  if (runIfImmediate(action)) {
     return Disposable();
   }
+  state_->enqueued.fetch_add(1);
   // A cancelled block still runs (to keep the count right) but skips the action.
   auto cancelled = std::make_shared<std::atomic<bool>>(false);
   DispatchQueue::main()->async([state = state_, cancelled, action = std::move(action)] {
