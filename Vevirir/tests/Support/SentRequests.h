@@ -24,7 +24,15 @@ inline constexpr Hosts kPrimaryHosts{"equity.duduv.test", "equity-staging.duduv.
 inline constexpr Hosts kPrimaryHostsStagingForDevelop{"equity.duduv.test", "equity-staging.duduv.test",
                                                       "equity-staging.duduv.test", "equity-staging.duduv.test"};
 
+/// The platform host of production, else the staging one.
+inline constexpr Hosts kPlatformHostsProductionElseStaging{
+    "platform.duduv.test", "platform-staging.duduv.test", "platform-staging.duduv.test", "platform-staging.duduv.test"};
+/// No host of the router's own: the client's host for its environment.
+inline constexpr Hosts kClientHosts{"api.duduv.test", "api-staging.duduv.test", "api-develop.duduv.test",
+                                    "api-preprod.duduv.test"};
+
 inline constexpr const char* kToken = "token-abc";
+inline constexpr const char* kBearerToken = "Bearer token-abc";
 inline constexpr std::int64_t kUserID = 4242;
 
 struct ExpectedRequest {
@@ -62,13 +70,19 @@ inline void expectSentAsDescribed(const networking::APIRequestable& router, cons
     signIn(*kEnvironments[e]);
     const auto request = sentRequest(router);
     EXPECT_EQ(request.httpMethod, networking::rawValue(expected.method));
-    EXPECT_EQ(request.url, std::string("https://") + hosts[e] + expected.path +
-                               (expected.query.empty() ? "" : "?" + expected.query));
+    std::string url = "https://";
+    url += hosts[e];
+    url += expected.path;
+    if (!expected.query.empty()) {
+      url += '?';
+      url += expected.query;
+    }
+    EXPECT_EQ(request.url, url);
     std::vector<std::pair<std::string, std::string>> headers;
     if (expected.body) {
       headers.emplace_back("Content-Type", "application/json");
     }
-    headers.emplace_back("Authorization", std::string("Bearer ") + kToken);
+    headers.emplace_back("Authorization", kBearerToken);
     headers.emplace_back("X-User-Id", std::to_string(kUserID));
     EXPECT_EQ(request.headers, headers);
     EXPECT_EQ(request.httpBody.stringView(), expected.body.value_or(""));
