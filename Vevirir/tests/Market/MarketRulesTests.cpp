@@ -82,17 +82,18 @@ TEST(MarketRules, ClosedTestAndStateFollowTheStatusNumber) {
     const char* message;
     std::optional<MarketStatus> state;
   };
+  // Members of the NSE cash record.
   const Case cases[] = {
-      {R"({"status":2,"message":"Closed for the day"})", true, "Closed for the day", MarketStatus::close},
-      {R"({"status":2})", true, "", MarketStatus::close},
-      {R"({"status":0,"message":"Pre-open"})", false, "Pre-open", MarketStatus::preOpen},
-      {R"({"status":1,"message":"Open"})", false, "Open", MarketStatus::open},
-      {R"({"status":3,"message":"Post-close"})", false, "Post-close", MarketStatus::postClose},
-      {R"({"status":7,"message":"Odd"})", false, "Odd", std::nullopt},
-      {R"({"message":"No status"})", false, "", std::nullopt},
+      {R"("status":2,"message":"Closed for the day")", true, "Closed for the day", MarketStatus::close},
+      {R"("status":2)", true, "", MarketStatus::close},
+      {R"("status":0,"message":"Pre-open")", false, "Pre-open", MarketStatus::preOpen},
+      {R"("status":1,"message":"Open")", false, "Open", MarketStatus::open},
+      {R"("status":3,"message":"Post-close")", false, "Post-close", MarketStatus::postClose},
+      {R"("status":7,"message":"Odd")", false, "Odd", std::nullopt},
+      {R"("message":"No status")", false, "", std::nullopt},
   };
   for (const auto& c : cases) {
-    const auto list = markets((std::string(R"([{"exchange":"NSE","segment":"E",)") + (c.record + 1) + "]").c_str());
+    const auto list = markets((std::string(R"([{"exchange":"NSE","segment":"E",)") + c.record + "}]").c_str());
     const auto state = isMarketClosed(list, "NSE", "E");
     EXPECT_EQ(state.isClosed, c.closed) << c.record;
     EXPECT_EQ(state.message, c.message) << c.record;
