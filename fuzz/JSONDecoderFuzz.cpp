@@ -105,8 +105,8 @@ struct Nothing {
   static Nothing decode(SingleValueDecodingContainer&) { return {}; }
 };
 
-// Whether nlohmann's parser takes `text` for JSON; nothing where it cannot tell: it refuses a number beyond the
-// double range (valid JSON) and stops there, and it skips a byte order mark that the decoder does not.
+// Whether `text` is JSON as nlohmann's parser sees it; nothing where it cannot tell: it refuses a number beyond
+// the double range (valid JSON) and stops there, and it skips a byte order mark that the decoder does not.
 std::optional<bool> otherParserAccepts(std::string_view text) {
   struct Sax : nlohmann::json_sax<nlohmann::json> {
     int errorId = 0;
@@ -129,6 +129,9 @@ std::optional<bool> otherParserAccepts(std::string_view text) {
   };
   if (text.starts_with("\xEF\xBB\xBF")) {
     return std::nullopt;
+  }
+  if (text.find('\0') != std::string_view::npos) {
+    return false; // never JSON (inside a string it must be escaped); nlohmann's parser reads it as the end
   }
   Sax sax;
   const bool accepted = nlohmann::json::sax_parse(text.begin(), text.end(), &sax);
