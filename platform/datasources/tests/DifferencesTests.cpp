@@ -165,6 +165,8 @@ const ListChange kChanges[] = {
       .movedItems = 3, .updatedItems = 1}},
 };
 
+void PrintTo(const ListChange& c, std::ostream* os) { *os << c.before << " -> " << c.after; }
+
 class ListChangeTest : public ::testing::TestWithParam<ListChange> {};
 
 } // namespace
