@@ -1,0 +1,20 @@
+// The role of a login API route, and the merge of the OAuth metadata into a route's body.
+#pragma once
+
+#include "Vorara/Login/AuthParams.h"
+#include "platform/networking/APIRequestBody.h"
+#include "platform/networking/APIRequestable.h"
+
+namespace vorara {
+
+class AuthAPIRequestable : public networking::APIRequestable {
+public:
+  virtual const BaseAuthParams& baseAuthParams() const = 0;
+
+  /// The form text of the route's metadata entries joined with `body`'s own entries (the body's value wins on a
+  /// shared key). A route without metadata, or a body that is not a key/value record, trips a debug check; with
+  /// checks off `body` is returned unchanged.
+  networking::APIRequestBody appendBody(const networking::APIRequestBody& body) const;
+};
+
+} // namespace vorara
