@@ -1,6 +1,5 @@
 #include "Vorara/Login/AuthApiRouter.h"
 
-#include "platform/foundation/Check.h"
 
 #include <cstdio>
 #include <cstdlib>

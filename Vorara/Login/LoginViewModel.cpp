@@ -15,6 +15,7 @@
 
 #include <charconv>
 #include <chrono>
+#include "platform/foundation/Check.h"
 
 namespace vorara {
 
@@ -117,6 +118,7 @@ LoginViewModel::LoginViewModel(std::shared_ptr<const AnyServiceable> anyService,
       shouldValidatePasscode_(shouldValidatePasscode), shouldValidateUsername_(shouldValidateUsername) {}
 
 LoginViewModel::Output LoginViewModel::transform(const Input& input) const {
+  DUDUV_DCHECK_MAIN_THREAD();
   // Without a stored user to sign in, the reset mode asks for the user name like the first sign-in.
   const Text stored = shouldValidateUsername_ ? Text() : storedUsername();
   const bool typesUsername = shouldValidateUsername_ || !stored;

@@ -7,6 +7,7 @@
 #include "Vorara/Login/RequestResult.h"
 
 #include <tuple>
+#include "platform/foundation/Check.h"
 
 namespace vorara {
 
@@ -48,6 +49,7 @@ OTPViewModel::OTPViewModel(std::shared_ptr<const AnyServiceable> anyService, net
       router_(AuthQueryParams(), AuthMeta(), std::move(config)), displayMessage_(std::move(displayMessage)) {}
 
 OTPViewModel::Output OTPViewModel::transform(const Input& input) const {
+  DUDUV_DCHECK_MAIN_THREAD();
   const auto boxes = latestBoxTexts(input.otpTextOne, input.otpTextTwo, input.otpTextThree, input.otpTextFour,
                                     input.otpTextFive, input.otpTextSix);
   const auto otpAndState = rx::combineLatest(boxes.map(joinedBoxTexts), input.state);

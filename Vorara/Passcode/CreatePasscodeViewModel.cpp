@@ -8,6 +8,7 @@
 #include "Vorara/Passcode/PasscodeRoutes.h"
 #include "Vorara/Passcode/UserPasscodeState.h"
 #include "Vorara/Session/AuthUserData.h"
+#include "platform/foundation/Check.h"
 
 #include <functional>
 
@@ -83,6 +84,7 @@ Output confirmStep(const rx::Driver<bool>& valid, const std::shared_ptr<std::str
 
 Output passcodeSteps(const CreatePasscodeScreenType& screenType, const CreatePasscodeViewModelInput& input,
                      Submit submit, FailureState failureState) {
+  DUDUV_DCHECK_MAIN_THREAD();
   const auto remembered = std::make_shared<std::string>();
   const auto valid =
       latestBoxTexts(input.passcodeTextOne, input.passcodeTextTwo, input.passcodeTextThree, input.passcodeTextFour)

@@ -6,6 +6,7 @@
 #include "Vorara/Login/RequestResult.h"
 #include "Vorara/Passcode/PasscodeDisplayMessages.h"
 #include "Vorara/Passcode/PasscodeReplies.h"
+#include "platform/foundation/Check.h"
 
 namespace vorara {
 
@@ -53,6 +54,7 @@ rx::Driver<SendPasscodeOTPResult> VerifyPasscodeOTPViewModel::sendOTP() const {
 }
 
 VerifyPasscodeOTPViewModel::Output VerifyPasscodeOTPViewModel::transform(const Input& input) const {
+  DUDUV_DCHECK_MAIN_THREAD();
   const auto boxes = latestBoxTexts(input.otpTextOne, input.otpTextTwo, input.otpTextThree, input.otpTextFour,
                                     input.otpTextFive, input.otpTextSix);
   const auto otp = boxes.map(joinedBoxTexts);

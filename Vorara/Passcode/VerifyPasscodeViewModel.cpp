@@ -11,6 +11,7 @@
 #include "Vorara/Storage/StorageConstants.h"
 #include "Vorara/UserData/UserData.h"
 
+#include "platform/foundation/Check.h"
 #include <algorithm>
 
 namespace vorara {
@@ -88,6 +89,7 @@ VerifyPasscodeViewModel::VerifyPasscodeViewModel(std::shared_ptr<const AnyServic
       biometricIDAuth_(BiometricIDAuth::make()) {}
 
 VerifyPasscodeViewModel::Output VerifyPasscodeViewModel::transform(const Input& input) const {
+  DUDUV_DCHECK_MAIN_THREAD();
   const auto latestPasscode = std::make_shared<std::string>();
   const auto joined =
       latestBoxTexts(input.passcodeTextOne, input.passcodeTextTwo, input.passcodeTextThree, input.passcodeTextFour)
