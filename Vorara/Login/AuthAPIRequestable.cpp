@@ -1,5 +1,6 @@
 #include "Vorara/Login/AuthAPIRequestable.h"
 
+#include "Vorara/Login/AuthUrls.h"
 #include "platform/foundation/Check.h"
 #include "platform/networking/FormURLEncoding.h"
 
@@ -21,6 +22,10 @@ networking::APIRequestBody AuthAPIRequestable::appendBody(const networking::APIR
     merged.insert_or_assign(key, value);
   }
   return networking::APIRequestBody(networking::dictionary_encoding::toQueryParameterString(merged));
+}
+
+std::string AccountsPostRoute::customHost() const {
+  return std::string(AuthUrls::accountsHost);
 }
 
 } // namespace vorara

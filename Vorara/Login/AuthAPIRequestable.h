@@ -17,4 +17,18 @@ public:
   networking::APIRequestBody appendBody(const networking::APIRequestBody& body) const;
 };
 
+/// What the POST routes of the accounts service share: their base parameters, the method and the one host (the
+/// same in every environment).
+class AccountsPostRoute : public AuthAPIRequestable {
+public:
+  explicit AccountsPostRoute(BaseAuthParams baseAuthParams) : baseAuthParams_(std::move(baseAuthParams)) {}
+
+  const BaseAuthParams& baseAuthParams() const override { return baseAuthParams_; }
+  networking::HTTPMethod method() const override { return networking::HTTPMethod::post; }
+  std::string customHost() const override;
+
+private:
+  BaseAuthParams baseAuthParams_;
+};
+
 } // namespace vorara

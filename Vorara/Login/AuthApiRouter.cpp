@@ -1,6 +1,5 @@
 #include "Vorara/Login/AuthApiRouter.h"
 
-
 #include <cstdio>
 #include <cstdlib>
 

@@ -14,23 +14,19 @@ void Credentials::encode(foundation::KeyedEncodingContainer& c) const {
 }
 
 LoginRoute::LoginRoute(BaseAuthParams baseAuthParams, Credentials credentials)
-    : baseAuthParams_(std::move(baseAuthParams)), credentials_(std::move(credentials)) {}
+    : AccountsPostRoute(std::move(baseAuthParams)), credentials_(std::move(credentials)) {}
 
 std::string LoginRoute::endpoint() const {
   return std::string(AuthUrls::authorize);
 }
 
 APIRequestType LoginRoute::requestType() const {
-  return APIRequestType::queryParametersAndBody(baseAuthParams_.authQueryParams.asQueryParams(),
+  return APIRequestType::queryParametersAndBody(baseAuthParams().authQueryParams.asQueryParams(),
                                                 appendBody(credentials_), HTTPRequestBodyContentType::formURLEncoded);
 }
 
-std::string LoginRoute::customHost() const {
-  return std::string(AuthUrls::accountsHost);
-}
-
 TokenRoute::TokenRoute(BaseAuthParams baseAuthParams, std::string code, std::string secret)
-    : baseAuthParams_(std::move(baseAuthParams)), code_(std::move(code)), secret_(std::move(secret)) {}
+    : AccountsPostRoute(std::move(baseAuthParams)), code_(std::move(code)), secret_(std::move(secret)) {}
 
 std::string TokenRoute::endpoint() const {
   return std::string(AuthUrls::token);
@@ -43,12 +39,8 @@ APIRequestType TokenRoute::requestType() const {
       {"grant_type", "authorization_code"},
       {"client_secret", secret_},
   });
-  return APIRequestType::queryParametersAndBody(baseAuthParams_.authQueryParams.asQueryParams(), form,
+  return APIRequestType::queryParametersAndBody(baseAuthParams().authQueryParams.asQueryParams(), form,
                                                 HTTPRequestBodyContentType::formURLEncoded);
-}
-
-std::string TokenRoute::customHost() const {
-  return std::string(AuthUrls::accountsHost);
 }
 
 LogoutRoute::LogoutRoute(std::string accessToken) : accessToken_(std::move(accessToken)) {}

@@ -16,39 +16,31 @@ struct Credentials {
 };
 
 /// POST the credentials for an authorisation code (or an OTP step).
-class LoginRoute final : public AuthAPIRequestable {
+class LoginRoute final : public AccountsPostRoute {
 public:
   LoginRoute(BaseAuthParams baseAuthParams, Credentials credentials);
 
-  const BaseAuthParams& baseAuthParams() const override { return baseAuthParams_; }
   const Credentials& credentials() const { return credentials_; }
 
   std::string endpoint() const override;
   networking::APIRequestType requestType() const override;
-  networking::HTTPMethod method() const override { return networking::HTTPMethod::post; }
-  std::string customHost() const override;
 
 private:
-  BaseAuthParams baseAuthParams_;
   Credentials credentials_;
 };
 
 /// POST the authorisation code for an access token (authorization-code grant). Holds the client secret: never log.
-class TokenRoute final : public AuthAPIRequestable {
+class TokenRoute final : public AccountsPostRoute {
 public:
   TokenRoute(BaseAuthParams baseAuthParams, std::string code, std::string secret);
 
-  const BaseAuthParams& baseAuthParams() const override { return baseAuthParams_; }
   const std::string& code() const { return code_; }
   const std::string& secret() const { return secret_; }
 
   std::string endpoint() const override;
   networking::APIRequestType requestType() const override;
-  networking::HTTPMethod method() const override { return networking::HTTPMethod::post; }
-  std::string customHost() const override;
 
 private:
-  BaseAuthParams baseAuthParams_;
   std::string code_;
   std::string secret_;
 };

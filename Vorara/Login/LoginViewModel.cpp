@@ -13,9 +13,9 @@
 #include "Vorara/UserData/UserData.h"
 #include "platform/networking/APIClient.h"
 
+#include "platform/foundation/Check.h"
 #include <charconv>
 #include <chrono>
-#include "platform/foundation/Check.h"
 
 namespace vorara {
 

@@ -34,35 +34,27 @@ void ResendOTPRequestBody::encode(foundation::KeyedEncodingContainer& c) const {
 }
 
 OTPRoute::OTPRoute(BaseAuthParams baseAuthParams, OTPRequestBody body)
-    : baseAuthParams_(std::move(baseAuthParams)), body_(std::move(body)) {}
+    : AccountsPostRoute(std::move(baseAuthParams)), body_(std::move(body)) {}
 
 std::string OTPRoute::endpoint() const {
   return std::string(AuthUrls::validateOTP);
 }
 
 APIRequestType OTPRoute::requestType() const {
-  return APIRequestType::queryParametersAndBody(baseAuthParams_.authQueryParams.asQueryParams(), body_,
+  return APIRequestType::queryParametersAndBody(baseAuthParams().authQueryParams.asQueryParams(), body_,
                                                 HTTPRequestBodyContentType::json);
 }
 
-std::string OTPRoute::customHost() const {
-  return std::string(AuthUrls::accountsHost);
-}
-
 ResendOTPRoute::ResendOTPRoute(BaseAuthParams baseAuthParams, ResendOTPRequestBody body)
-    : baseAuthParams_(std::move(baseAuthParams)), body_(std::move(body)) {}
+    : AccountsPostRoute(std::move(baseAuthParams)), body_(std::move(body)) {}
 
 std::string ResendOTPRoute::endpoint() const {
   return std::string(AuthUrls::resendOTP);
 }
 
 APIRequestType ResendOTPRoute::requestType() const {
-  return APIRequestType::queryParametersAndBody(baseAuthParams_.authQueryParams.asQueryParams(), body_,
+  return APIRequestType::queryParametersAndBody(baseAuthParams().authQueryParams.asQueryParams(), body_,
                                                 HTTPRequestBodyContentType::json);
-}
-
-std::string ResendOTPRoute::customHost() const {
-  return std::string(AuthUrls::accountsHost);
 }
 
 } // namespace vorara

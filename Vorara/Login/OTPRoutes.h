@@ -34,38 +34,30 @@ struct ResendOTPRequestBody {
 };
 
 /// POST the OTP typed by the user with the OTP transaction's state.
-class OTPRoute final : public AuthAPIRequestable {
+class OTPRoute final : public AccountsPostRoute {
 public:
   OTPRoute(BaseAuthParams baseAuthParams, OTPRequestBody body);
 
-  const BaseAuthParams& baseAuthParams() const override { return baseAuthParams_; }
   const OTPRequestBody& body() const { return body_; }
 
   std::string endpoint() const override;
   networking::APIRequestType requestType() const override;
-  networking::HTTPMethod method() const override { return networking::HTTPMethod::post; }
-  std::string customHost() const override;
 
 private:
-  BaseAuthParams baseAuthParams_;
   OTPRequestBody body_;
 };
 
 /// POST a request to send the OTP again.
-class ResendOTPRoute final : public AuthAPIRequestable {
+class ResendOTPRoute final : public AccountsPostRoute {
 public:
   ResendOTPRoute(BaseAuthParams baseAuthParams, ResendOTPRequestBody body);
 
-  const BaseAuthParams& baseAuthParams() const override { return baseAuthParams_; }
   const ResendOTPRequestBody& body() const { return body_; }
 
   std::string endpoint() const override;
   networking::APIRequestType requestType() const override;
-  networking::HTTPMethod method() const override { return networking::HTTPMethod::post; }
-  std::string customHost() const override;
 
 private:
-  BaseAuthParams baseAuthParams_;
   ResendOTPRequestBody body_;
 };
 

@@ -6,8 +6,8 @@
 #include "Vorara/Login/DigitBoxes.h"
 #include "Vorara/Login/RequestResult.h"
 
-#include <tuple>
 #include "platform/foundation/Check.h"
+#include <tuple>
 
 namespace vorara {
 

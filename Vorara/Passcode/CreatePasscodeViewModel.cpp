@@ -26,6 +26,15 @@ using Submit = std::function<rx::Driver<APIResult<Reply>>(const std::string& con
 /// Turns a failed result into the state to show.
 using FailureState = std::function<State(const networking::APIClientError&)>;
 
+/// The request of `Route` with a `Body` of the confirmation and the first entry; the secret goes to the body only.
+template <class Route, class Body>
+Submit submitThrough(std::shared_ptr<const AnyServiceable> service, std::string secret) {
+  return [service = std::move(service), secret = std::move(secret)](
+             const std::string& confirmation, const std::string& first, const std::string& userID) {
+    return requestResult<Reply>(service, Route(userID, Body(confirmation, first, secret)));
+  };
+}
+
 State errorState(const networking::APIClientError& error) {
   return State{State::Error{api_client_error::getDisplayMessage(error)}};
 }
@@ -106,11 +115,8 @@ CreatePasscodeViewModel::CreatePasscodeViewModel(std::shared_ptr<const AnyServic
       screenType_(std::move(screenType)), secret_(std::move(secret)) {}
 
 Output CreatePasscodeViewModel::transform(const Input& input) const {
-  Submit submit = [service = anyService_, secret = secret_](const std::string& confirmation, const std::string& first,
-                                                            const std::string& userID) {
-    return requestResult<Reply>(service, CreatePasscodeRoute(userID, CreatePasscodeBody(confirmation, first, secret)));
-  };
-  return passcodeSteps(screenType_, input, std::move(submit), errorState);
+  return passcodeSteps(screenType_, input, submitThrough<CreatePasscodeRoute, CreatePasscodeBody>(anyService_, secret_),
+                       errorState);
 }
 
 ForgotPasscodeViewModel::ForgotPasscodeViewModel(std::shared_ptr<const AnyServiceable> anyService,
@@ -119,17 +125,15 @@ ForgotPasscodeViewModel::ForgotPasscodeViewModel(std::shared_ptr<const AnyServic
       screenType_(std::move(screenType)), secret_(std::move(secret)) {}
 
 Output ForgotPasscodeViewModel::transform(const Input& input) const {
-  Submit submit = [service = anyService_, secret = secret_](const std::string& confirmation, const std::string& first,
-                                                            const std::string& userID) {
-    return requestResult<Reply>(service, ForgotPasscodeRoute(userID, ForgotPasscodeBody(confirmation, first, secret)));
-  };
+
   FailureState failureState = [](const networking::APIClientError& error) {
     if (passcode_reply::hasServerCode(error, PasscodeServiceConstants::ForgotPasscode::match)) {
       return State{State::Mismatch{api_client_error::getDisplayMessage(error)}};
     }
     return errorState(error);
   };
-  return passcodeSteps(screenType_, input, std::move(submit), std::move(failureState));
+  return passcodeSteps(screenType_, input, submitThrough<ForgotPasscodeRoute, ForgotPasscodeBody>(anyService_, secret_),
+                       std::move(failureState));
 }
 
 } // namespace vorara
