@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 
 namespace simulator {
 
@@ -69,6 +70,19 @@ std::optional<EncodedFrame> FrameEncoder::encode(const ui::Bitmap& frame, const 
   }
   bool whole = whole_ || previous_.width != frame.width || previous_.height != frame.height;
   EncodedFrame out;
+  if (!whole && !candidates.empty()) {
+    // Candidates covering most of the frame go whole without looking for the changed part.
+    long covered = 0;
+    for (const PixelRect& c : candidates) {
+      covered += clampTo(c, frame.width, frame.height).area();
+    }
+    if (static_cast<double>(covered) > kWholeFrameShare * 1.5 * all.area()) {
+      if (previous_.pixels == frame.pixels) {
+        return std::nullopt; // drawn again, nothing changed
+      }
+      whole = true;
+    }
+  }
   if (!whole) {
     int area = 0;
     for (const PixelRect& c : candidates.empty() ? std::vector<PixelRect>{all} : candidates) {
@@ -87,7 +101,12 @@ std::optional<EncodedFrame> FrameEncoder::encode(const ui::Bitmap& frame, const 
     whole = area > kWholeFrameShare * all.area();
   }
   if (whole) {
-    out.tiles.assign(1, all);
+    // Horizontal strips, so the encodes below can run side by side.
+    out.tiles.clear();
+    const int strip = (frame.height + kWholeFrameStrips - 1) / kWholeFrameStrips;
+    for (int y = 0; y < frame.height; y += strip) {
+      out.tiles.push_back({0, y, frame.width, std::min(strip, frame.height - y)});
+    }
     previous_ = frame;
   } else {
     for (const PixelRect& t : out.tiles) {
@@ -104,8 +123,19 @@ std::optional<EncodedFrame> FrameEncoder::encode(const ui::Bitmap& frame, const 
   put32(m, number_);
   put16(m, frame.width);
   put16(m, frame.height);
-  for (const PixelRect& t : out.tiles) {
-    const auto png = encodePNG(frame, t);
+  // Each tile is encoded on its own thread when there are several; the first on this one.
+  std::vector<std::future<std::vector<std::uint8_t>>> encodes;
+  for (std::size_t i = 1; i < out.tiles.size(); ++i) {
+    encodes.push_back(std::async(std::launch::async, [&frame, tile = out.tiles[i]] { return encodePNG(frame, tile); }));
+  }
+  std::vector<std::vector<std::uint8_t>> pngs;
+  pngs.push_back(encodePNG(frame, out.tiles.front()));
+  for (auto& e : encodes) {
+    pngs.push_back(e.get());
+  }
+  for (std::size_t i = 0; i < out.tiles.size(); ++i) {
+    const PixelRect& t = out.tiles[i];
+    const auto& png = pngs[i];
     put16(m, t.x);
     put16(m, t.y);
     put16(m, t.width);

@@ -10,8 +10,9 @@
 
 namespace simulator {
 
-/// One frame message (binary, little-endian): 'F', flags (1 = the whole frame), u16 tile count, u32 frame number,
-/// u16 frame width, u16 frame height; then per tile u16 x, y, width, height (pixels), u32 byte count and the PNG.
+/// One frame message (binary, little-endian): 'F', flags (1 = the whole frame, in strips), u16 tile count, u32
+/// frame number, u16 frame width, u16 frame height; then per tile u16 x, y, width, height (pixels), u32 byte count
+/// and the PNG.
 struct EncodedFrame {
   bool whole = false;
   std::vector<PixelRect> tiles;
@@ -22,10 +23,13 @@ class FrameEncoder {
 public:
   /// Above this share of the frame's area, changed tiles are sent as one whole frame.
   static constexpr double kWholeFrameShare = 0.5;
+  /// A whole frame goes as this many horizontal strips, encoded side by side.
+  static constexpr int kWholeFrameStrips = 4;
 
   /// Compares `frame` with the last frame encoded, inside `candidates` (pixel rectangles where something may have
   /// changed; the whole frame when empty), and encodes what differs. None when no pixel changed. The first frame,
-  /// a frame of another size and the frame after `resendWhole()` go whole.
+  /// a frame of another size, the frame after `resendWhole()` and a changed frame whose candidates cover more
+  /// than three quarters of it go whole.
   std::optional<EncodedFrame> encode(const ui::Bitmap& frame, const std::vector<PixelRect>& candidates);
   /// The next frame is sent whole (a page connected and has nothing yet).
   void resendWhole() { whole_ = true; }

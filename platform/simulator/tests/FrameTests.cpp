@@ -84,7 +84,14 @@ TEST(FrameEncoder, SendsTheFirstFrameWholeThenOnlyTheChangedPixels) {
   bool whole = false;
   auto first = encoder.encode(frame, {});
   ASSERT_TRUE(first);
-  EXPECT_EQ(tilesOf(first->message, &whole).front().rect, (PixelRect{0, 0, 100, 200}));
+  // A whole frame comes in horizontal strips that cover it exactly.
+  int row = 0;
+  for (const Tile& strip : tilesOf(first->message, &whole)) {
+    EXPECT_EQ(strip.rect, (PixelRect{0, row, 100, strip.rect.height}));
+    EXPECT_EQ(decode(strip.png).height, strip.rect.height);
+    row += strip.rect.height;
+  }
+  EXPECT_EQ(row, 200);
   EXPECT_TRUE(whole);
 
   EXPECT_FALSE(encoder.encode(frame, {{0, 0, 100, 200}})) << "nothing changed";
