@@ -18,6 +18,8 @@ const shots = process.env.SCREENSHOT_DIR;
 const children = [];
 let context, page, userDataDir;
 
+let gallery;
+
 // Starts a program and resolves with the first stdout line matching `pattern`.
 function start(program, args, pattern) {
   const child = spawn(program, args, { stdio: ["ignore", "pipe", "inherit"], env: { ...process.env, DUDUV_HOME: userDataDir } });
@@ -31,6 +33,7 @@ function start(program, args, pattern) {
       if (match) { clearTimeout(timer); resolve(match[1]); }
     });
     child.on("exit", (code) => reject(new Error(`${program} exited with ${code}: ${seen}`)));
+    child.exited = new Promise((done) => child.on("exit", (code) => done(code)));
   });
 }
 
@@ -69,6 +72,7 @@ before(async () => {
   userDataDir = mkdtempSync(path.join(tmpdir(), "duduv-e2e-"));
   await start(path.join(build, "sandbox/duduv-sandbox"), ["--port", "0"], /listening on (http:\/\/\S+)/);
   const url = await start(path.join(build, "tools/kit-gallery/kit-gallery"), ["--test-queries"], /open (http:\/\/\S+)/);
+  gallery = children.at(-1);
   context = await chromium.launchPersistentContext(path.join(userDataDir, "chromium"), {
     executablePath: "/usr/bin/chromium",
     headless: true,
@@ -126,4 +130,11 @@ test("typing draws the text and Backspace deletes it", async () => {
   if (shots) await page.screenshot({ path: path.join(shots, "simulator-typing.png") });
   await page.keyboard.press("Backspace");
   await waitForState((s) => s.firstResponder?.text === "TC" && s.texts.includes("You typed: TC"), "Backspace failed");
+});
+
+test("Terminate in the side panel ends the app cleanly", async () => {
+  await page.click('[data-action="terminate"]');
+  assert.equal(await gallery.exited, 0);
+  await page.waitForFunction(() => document.getElementById("status").textContent.includes("terminated"), null,
+                             { timeout: 5000 });
 });

@@ -49,6 +49,7 @@ void terminate(HostServer& server, DeviceHost& host) {
   foundation::RunLoop::main().drain();
   host.pushFrameIfDue(steadyNow() + std::chrono::seconds(1));
   server.sendText(R"({"type":"terminated"})");
+  server.flush(std::chrono::seconds(1)); // the page hears of it before the connection goes
 }
 
 } // namespace

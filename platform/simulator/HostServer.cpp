@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
 #include <random>
@@ -129,6 +130,7 @@ public:
 
   void accept(http::request<http::string_body> upgrade) {
     ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    ws_.read_message_max(64 * 1024); // the page sends small JSON messages only
     ws_.async_accept(upgrade, [self = shared_from_this()](beast::error_code ec) {
       if (ec) {
         return;
@@ -139,6 +141,8 @@ public:
       self->doRead();
     });
   }
+
+  bool idle() const { return !writing_ && outbox_.empty(); }
 
   void send(std::shared_ptr<const std::string> text, std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
     outbox_.push_back({std::move(text), std::move(bytes)});
@@ -335,6 +339,36 @@ void HostServer::stop() {
     core->ioc.stop();
   });
   core_->thread.join();
+}
+
+bool HostServer::flush(std::chrono::milliseconds timeout) {
+  if (!core_->running) {
+    return true;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    auto drained = std::make_shared<std::promise<bool>>();
+    auto answer = drained->get_future();
+    net::post(core_->ioc, [core = core_.get(), drained] {
+      bool idle = true;
+      for (auto& [id, weak] : core->sessions) {
+        if (auto s = weak.lock()) {
+          idle = idle && s->idle();
+        }
+      }
+      drained->set_value(idle);
+    });
+    if (answer.wait_until(deadline) != std::future_status::ready) {
+      return false;
+    }
+    if (answer.get()) {
+      return true;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) {
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2)); // a write is on its way
+  }
 }
 
 std::uint16_t HostServer::port() const {

@@ -3,6 +3,7 @@
 // page's own (no other web page can open it from the user's browser).
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -48,6 +49,8 @@ public:
   void sendText(std::string text);
   void sendBinary(std::vector<std::uint8_t> bytes);
   std::size_t openClients() const;
+  /// Waits (up to `timeout`) until everything sent so far has been written to the pages; false on timeout.
+  bool flush(std::chrono::milliseconds timeout);
 
 private:
   std::shared_ptr<detail::ServerCore> core_;

@@ -73,6 +73,7 @@ let points = { width: 375, height: 812 }, scale = 2, framesDrawn = 0, socket = n
 const pendingQueries = new Map();
 let nextQuery = 1;
 let drawing = Promise.resolve();
+let terminated = false;
 
 function send(message) {
   if (socket && socket.readyState === WebSocket.OPEN) socket.send(JSON.stringify(message));
@@ -123,6 +124,7 @@ function onText(message) {
     pendingQueries.get(message.id)(message.state);
     pendingQueries.delete(message.id);
   } else if (message.type === "terminated") {
+    terminated = true;
     statusLine.textContent = "The app has terminated.";
   }
 }
@@ -134,7 +136,7 @@ function connect() {
     if (typeof event.data === "string") onText(JSON.parse(event.data));
     else { const data = event.data; drawing = drawing.then(() => drawFrame(data)); }
   };
-  socket.onclose = () => { statusLine.textContent = "Disconnected."; };
+  socket.onclose = () => { if (!terminated) statusLine.textContent = "Disconnected."; };
 }
 
 function pointIn(event) {
