@@ -135,16 +135,20 @@ void DeviceHost::pointer(PointerPhase phase, ui::Point point) {
       touches_.cancel(*finger_); // a second press without a release: the first finger is gone
     }
     finger_ = touches_.begin(point);
+    fingerAt_ = point;
     break;
   case PointerPhase::move:
-    if (finger_) {
+    if (finger_ && point != fingerAt_) {
       touches_.move(*finger_, point);
+      fingerAt_ = point;
     }
     break;
   case PointerPhase::up:
   case PointerPhase::cancel:
     if (finger_) {
-      touches_.move(*finger_, point);
+      if (point != fingerAt_) {
+        touches_.move(*finger_, point); // where the finger left the screen
+      }
       phase == PointerPhase::up ? touches_.end(*finger_) : touches_.cancel(*finger_);
       finger_.reset();
     }

@@ -105,6 +105,7 @@ private:
   HostOptions options_;
   ui::TouchSimulator touches_;
   std::optional<int> finger_;
+  ui::Point fingerAt_;
   TextSink sendText_;
   BinarySink sendBinary_;
   std::shared_ptr<AppClock> appClock_;
