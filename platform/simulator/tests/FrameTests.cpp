@@ -168,3 +168,25 @@ TEST_F(HostFrames, FramesGoOnlyWhenSomethingChangedAndAtMostSixtyASecond) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(HostFrames, AnotherScaleSendsTheWholeScreenAtThatScale) {
+  DeviceHost host(window, {.scale = 2});
+  std::vector<std::string> texts;
+  host.setSinks([&](std::string m) { texts.push_back(std::move(m)); },
+                [&](std::vector<std::uint8_t> m) { sent.push_back(std::move(m)); });
+  using namespace std::chrono_literals;
+  ASSERT_TRUE(host.pushFrameIfDue(100s));
+  host.handleMessage(R"({"type":"scale","value":3})");
+  ASSERT_FALSE(texts.empty());
+  EXPECT_NE(texts.back().find(R"("scale":3)"), std::string::npos) << "the page learns the new scale";
+  ASSERT_TRUE(host.pushFrameIfDue(101s)) << "a new scale is a change";
+  const auto& m = sent.back();
+  EXPECT_EQ(m[8] | (m[9] << 8), 1125);
+  EXPECT_EQ(m[10] | (m[11] << 8), 2436);
+  host.handleMessage(R"({"type":"scale","value":7})");
+  EXPECT_EQ(host.scale(), 3) << "only 1, 2 and 3";
+}
+
+} // namespace
