@@ -1,6 +1,7 @@
 // The component gallery: named screens, each a function that makes a view controller showing one component.
 #pragma once
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ViewController.h"
 
 #include <functional>
@@ -35,6 +36,9 @@ std::shared_ptr<ui::ViewController> makeListScreen(const Registry& registry);
 
 /// The gallery's window content: a navigation controller with the list at its root.
 std::shared_ptr<ui::ViewController> makeRootController(const Registry& registry);
+
+/// The gallery as an app: its window shows the root controller.
+std::shared_ptr<ui::ApplicationDelegate> makeAppDelegate(Registry registry);
 
 /// A file-name form of a screen name ("Text field" → "text-field").
 std::string slug(const std::string& name);

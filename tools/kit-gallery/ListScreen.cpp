@@ -16,6 +16,9 @@ public:
   explicit ListScreen(std::vector<Screen> screens) : screens_(std::move(screens)) { setTitle("Components"); }
 
   void loadView() override {
+    // The table starts below the status bar (the navigation bar is hidden).
+    auto root = ui::View::make(ui::Rect(0, 0, 375, 812));
+    root->setBackgroundColor(ui::Color::systemBackground());
     table_ = ui::View::make<ui::TableView>(ui::Rect(0, 0, 375, 812), ui::TableViewStyle::plain);
     table_->registerCellClass<ui::TableViewCell>("screen");
     table_->rowHeight = 48;
@@ -24,7 +27,15 @@ public:
     title->setFrame(ui::Rect(20, 16, 335, 40));
     header->addSubview(title);
     table_->setTableHeaderView(header);
-    setView(table_);
+    table_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(table_);
+    ui::LayoutConstraint::activate({
+        table_->topAnchor().constraint(root->safeAreaLayoutGuide()->topAnchor()),
+        table_->leadingAnchor().constraint(root->leadingAnchor()),
+        table_->trailingAnchor().constraint(root->trailingAnchor()),
+        table_->bottomAnchor().constraint(root->bottomAnchor()),
+    });
+    setView(root);
   }
 
   void viewDidLoad() override {

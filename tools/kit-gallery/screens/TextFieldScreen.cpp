@@ -36,6 +36,7 @@ std::shared_ptr<ui::ViewController> makeTextFieldScreen() {
 
     // Done above the keyboard ends editing.
     auto bar = ui::View::make<ui::Toolbar>(ui::Rect(0, 0, 375, 44));
+    bar->setBackgroundColor(ui::Color::secondarySystemBackground());
     std::weak_ptr<ui::TextField> weakField = field;
     auto done = ui::BarButtonItem::make(ui::BarButtonItem::SystemItem::done, [weakField](ui::BarButtonItem&) {
       if (auto f = weakField.lock()) {
