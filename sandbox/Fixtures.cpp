@@ -68,6 +68,9 @@ DemoUser userFrom(const nlohmann::json& json) {
   user.mobile = json.value("mobile", "");
   user.otpRequired = json.value("otpRequired", true);
   user.blocked = json.value("blocked", false);
+  user.pan = json.value("pan", "");
+  user.dateOfBirth = json.value("dateOfBirth", "");
+  user.gender = json.value("gender", "");
   return user;
 }
 

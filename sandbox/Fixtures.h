@@ -22,6 +22,10 @@ struct DemoUser {
   bool otpRequired = true;
   /// Not allowed to trade (the app shows the blocked-user sheet).
   bool blocked = false;
+  /// Personal details (made up): PAN, date of birth ("1990-04-12"), gender ("F", "M").
+  std::string pan;
+  std::string dateOfBirth;
+  std::string gender;
 };
 
 /// Defaults of the sandbox's own secrets for in-process use; a data folder keeps its own generated ones.

@@ -60,6 +60,8 @@ Sandbox::Sandbox(Fixtures fixtures, ServerOptions options, SandboxSettings setti
   passcodes_->install();
   watchlists_ = std::make_unique<WatchlistService>(*this);
   watchlists_->install();
+  profiles_ = std::make_unique<ProfileService>(*this);
+  profiles_->install();
   // Sends every binary message straight back, for checking a WebSocket client end to end.
   httpServer.webSocket(
       "/ws/echo", {.onOpen = {},

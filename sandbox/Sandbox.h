@@ -11,6 +11,7 @@
 #include "sandbox/orders/OrderMatcher.h"
 #include "sandbox/orders/PriceSource.h"
 #include "sandbox/passcode/PasscodeService.h"
+#include "sandbox/profile/ProfileService.h"
 #include "sandbox/store/Database.h"
 #include "sandbox/watchlists/WatchlistService.h"
 
@@ -80,6 +81,7 @@ private:
   std::unique_ptr<AccountsService> accounts_;
   std::unique_ptr<PasscodeService> passcodes_;
   std::unique_ptr<WatchlistService> watchlists_;
+  std::unique_ptr<ProfileService> profiles_;
   std::shared_ptr<FixturePriceSource> priceSource;
   std::unique_ptr<OrderMatcher> orderMatcher;
   std::unique_ptr<feed::FeedServer> feedServer;
