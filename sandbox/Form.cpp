@@ -41,4 +41,13 @@ std::map<std::string, std::string> parseForm(std::string_view text) {
   return items;
 }
 
+std::optional<std::int64_t> integerText(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+    return std::nullopt;
+  }
+  return value;
+}
+
 } // namespace sandbox

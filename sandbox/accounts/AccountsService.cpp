@@ -90,9 +90,10 @@ Response AccountsService::authorize(const Request& request) {
   if (field("client_id") != clientId || field("response_type") != "code") {
     return record(400, json{{"statusCode", "ERROR"}, {"statusMessage", "Unknown client or response type"}});
   }
-  const auto user = database_.queryOne(
-      "SELECT id, password_hash, otp_required, mobile, failed_logins, locked_until_ms FROM users WHERE username = ?1",
-      {field("username")});
+  const auto user =
+      database_.queryOne("SELECT id, password_hash, otp_required, mobile, failed_logins, locked_until_ms FROM users "
+                         "WHERE username = ?1 OR mobile = ?1",
+                         {field("username")});
   if (!user) {
     return authorizeRefused("Invalid username or password");
   }

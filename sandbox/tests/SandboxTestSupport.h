@@ -15,6 +15,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <sys/socket.h>
 #include <utility>
@@ -84,6 +86,15 @@ inline SandboxSettings quickSettings(TestClock& clock) {
   settings.otp = testOTP;
   settings.oauthClientSecret = testClientSecret;
   settings.now = clock.source();
+  return settings;
+}
+
+/// The same with the state in a fresh folder `name` under the test's home, kept across restarts.
+inline SandboxSettings persistentSettings(TestClock& clock, const std::string& name) {
+  const auto folder = std::filesystem::path(std::getenv("DUDUV_HOME")) / name;
+  std::filesystem::create_directories(folder);
+  SandboxSettings settings = quickSettings(clock);
+  settings.dataFolder = folder;
   return settings;
 }
 

@@ -1,10 +1,10 @@
 #include "sandbox/watchlists/WatchlistService.h"
 
 #include "sandbox/Envelope.h"
+#include "sandbox/Form.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/store/Database.h"
 
-#include <charconv>
 #include <set>
 
 namespace sandbox {
@@ -33,15 +33,6 @@ std::map<std::int64_t, json> catalogueOf(const Fixtures& fixtures) {
              {"security_id", index.securityId}, {"lot_size", 1},      {"instrument_type", "I"}};
   }
   return catalogue;
-}
-
-std::optional<std::int64_t> integerOf(const std::string& text) {
-  std::int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-    return std::nullopt;
-  }
-  return value;
 }
 
 // Characters as a reader counts them, near enough: UTF-8 code points.
@@ -106,7 +97,7 @@ json WatchlistService::watchlistJSON(std::int64_t id, const std::string& name) {
 }
 
 std::optional<std::int64_t> WatchlistService::ownWatchlist(const Request& request, std::int64_t userID) {
-  const auto id = integerOf(request.pathParameter("watchlist"));
+  const auto id = integerText(request.pathParameter("watchlist"));
   if (!id || !database_.queryOne("SELECT 1 FROM watchlists WHERE id = ?1 AND user_id = ?2", {*id, userID})) {
     return std::nullopt;
   }
@@ -233,7 +224,7 @@ Response WatchlistService::addScrip(const Request& request, std::int64_t userID)
   }
   const json body = json::parse(request.body, nullptr, false);
   const auto zmlId = body.is_object() && body.contains("security_id") && body["security_id"].is_string()
-                         ? integerOf(body["security_id"].get<std::string>())
+                         ? integerText(body["security_id"].get<std::string>())
                          : std::nullopt;
   if (!zmlId || !catalogue_.contains(*zmlId)) {
     return envelope(404, "404", "Unknown scrip");
@@ -258,7 +249,7 @@ Response WatchlistService::addScrip(const Request& request, std::int64_t userID)
 
 Response WatchlistService::removeScrip(const Request& request, std::int64_t userID) {
   const auto id = ownWatchlist(request, userID);
-  const auto zmlId = integerOf(request.pathParameter("scrip"));
+  const auto zmlId = integerText(request.pathParameter("scrip"));
   if (!id || !zmlId) {
     return notFound();
   }

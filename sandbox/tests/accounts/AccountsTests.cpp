@@ -69,9 +69,9 @@ TEST_F(AccountsTest, PasswordThenOTPThenTokenGivesASessionThatWorksOnEveryHostAn
   EXPECT_EQ(orderBook(Session{demo().userID, demo().accessToken}).status, 200);
 }
 
-TEST_F(AccountsTest, AUserWithoutTheOTPStepGetsTheCodeAtOnce) {
+TEST_F(AccountsTest, AUserWithoutTheOTPStepGetsTheCodeAtOnceSignedInByMobileNumber) {
   const DemoUser& blocked = backend.fixtures().otherUsers.at(0);
-  const auto authorized = authorize(port, blocked.username, blocked.password);
+  const auto authorized = authorize(port, blocked.mobile, blocked.password);
   ASSERT_TRUE(authorized.body["code"].is_string()) << authorized.text;
   EXPECT_FALSE(authorized.body.contains("state"));
   const auto token = exchangeCode(port, authorized.body["code"]);
@@ -177,11 +177,9 @@ TEST_F(AccountsTest, AnExpiredSessionEndsEverywhereAndItsFeedCloses) {
 }
 
 TEST(AccountsStoreTest, SessionsAndPasswordsSurviveARestartAndNeverLieInTheStoreInClear) {
-  const auto folder = std::filesystem::path(std::getenv("DUDUV_HOME")) / "sandbox-data";
-  std::filesystem::create_directories(folder);
   TestClock clock;
-  auto settings = quickSettings(clock);
-  settings.dataFolder = folder;
+  auto settings = persistentSettings(clock, "sandbox-data");
+  const auto folder = *settings.dataFolder;
   settings.oauthClientSecret.reset(); // the data folder's own, generated at its first start
   const auto fixtures = *loadFixtures(defaultFixturesFolder());
   Session session;

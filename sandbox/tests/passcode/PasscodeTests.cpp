@@ -139,11 +139,8 @@ TEST_F(PasscodeTest, OnlyTheSignedInUserReachesTheirPasscode) {
 }
 
 TEST(PasscodeStoreTest, APasscodeSurvivesARestartAsAHashOnly) {
-  const auto folder = std::filesystem::path(std::getenv("DUDUV_HOME")) / "passcode-data";
-  std::filesystem::create_directories(folder);
   TestClock clock;
-  auto settings = quickSettings(clock);
-  settings.dataFolder = folder;
+  auto settings = persistentSettings(clock, "passcode-data");
   const auto fixtures = *loadFixtures(defaultFixturesFolder());
   Session session;
   const auto path = [&] { return "/passcode/v2/user/" + std::to_string(session.userID) + "/passcode"; };

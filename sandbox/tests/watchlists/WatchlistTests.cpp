@@ -188,11 +188,8 @@ TEST_F(WatchlistTest, AnotherUsersWatchlistIsNotFoundAndNoSessionGets401) {
 }
 
 TEST(WatchlistStoreTest, ChangesSurviveARestart) {
-  const auto folder = std::filesystem::path(std::getenv("DUDUV_HOME")) / "watchlist-data";
-  std::filesystem::create_directories(folder);
   TestClock clock;
-  auto settings = quickSettings(clock);
-  settings.dataFolder = folder;
+  auto settings = persistentSettings(clock, "watchlist-data");
   const auto fixtures = *loadFixtures(defaultFixturesFolder());
   const Session session{fixtures.demoUser.userID, fixtures.demoUser.accessToken};
   const std::string path = WatchlistService::base;
