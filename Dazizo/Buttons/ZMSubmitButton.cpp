@@ -61,6 +61,7 @@ void ZMSubmitButton::startActivity() {
   }
   isUserInteractionEnabled = false;
   captureSnapshot();
+  titleDetached_ = true;
   titleLabel()->removeFromSuperview();
   resetOverlay();
   auto weak = weakSelf();
@@ -277,6 +278,10 @@ void ZMSubmitButton::grindToHalt(std::function<void()> completion) {
 
 void ZMSubmitButton::layoutSubviews() {
   ZMButton::layoutSubviews();
+  if (titleDetached_) {
+    // The platform button puts its title label back on layout; while the disc shows, it stays out.
+    titleLabel()->removeFromSuperview();
+  }
   if (submitState_ != ButtonState::original) {
     layer()->cornerRadius = bounds().size.height / 2;
   }
@@ -299,6 +304,7 @@ void ZMSubmitButton::putSnapshotBack() {
     const ui::Rect b = bounds();
     setBounds({b.origin, {*originalWidth_, b.size.height}});
   }
+  titleDetached_ = false;
   if (originalTitleLabel_) {
     addSubview(originalTitleLabel_);
   }

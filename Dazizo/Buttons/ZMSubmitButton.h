@@ -85,6 +85,7 @@ private:
 
   ButtonState submitState_ = ButtonState::original;
   bool isEndActivityInProgress_ = false;
+  bool titleDetached_ = false;
   std::shared_ptr<ui::Layer> activeLayer_;
 
   bool didCaptureState_ = false;

@@ -121,6 +121,9 @@ TEST_F(SubmitButtonTest, PreservedSuccessShowsTheDrawnTickAndSpinsAgainFromTheSa
   ASSERT_TRUE(tick);
   EXPECT_EQ(tick->strokeEnd, 1);
   EXPECT_EQ(button->backgroundColor(), button->successColor);
+  button->setNeedsLayout();
+  window->layoutIfNeeded();
+  EXPECT_EQ(button->titleLabel()->superview(), nullptr);
 
   button->startActivity();
   EXPECT_TRUE(button->isAnimating());
