@@ -3,6 +3,7 @@
 #include "Dazizo/Theme/Colors.h"
 #include "platform/ui/Application.h"
 
+#include <filesystem>
 #include <iostream>
 #include <mutex>
 
@@ -20,14 +21,18 @@ Diagnostics& diagnostics() {
   return d;
 }
 
+/// The kit's asset folder: its installed resources, else the folder of this checkout.
+std::filesystem::path assetFolder() {
+  if (const auto bundle = foundation::Bundle::module(kModule)) {
+    return bundle->resourcePath();
+  }
+  return DAZIZO_SOURCE_ASSETS;
+}
+
 /// The kit's asset folder is registered with the image registry once, on first lookup.
 void registerAssetsOnce() {
   static std::once_flag once;
-  std::call_once(once, [] {
-    if (const auto folder = ZMUIKit::bundle()) {
-      ui::ImageRegistry::registerDirectory(kModule, folder->resourcePath());
-    }
-  });
+  std::call_once(once, [] { ui::ImageRegistry::registerDirectory(kModule, assetFolder()); });
 }
 
 ui::Image backwards(EQColors tint) {

@@ -14,7 +14,7 @@ namespace dazizo {
 
 class ZMUIKit {
 public:
-  /// The kit's resource folder (its asset folder in a source checkout).
+  /// The kit's installed resource folder, when there is one (else images come from the checkout's asset folder).
   static std::optional<foundation::Bundle> bundle();
   /// The image of `name` from the kit's bundle; a missing one is an empty image, reported on stderr and kept for
   /// `takeMissingAssetDiagnostics`.

@@ -3,7 +3,6 @@
 #include "Dazizo/Buttons/CallToActionButtons.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/rx/Subjects.h"
-#include "platform/ui/GraphicsImageRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -73,15 +72,12 @@ TEST(CTAViewModelTest, TitledButtonShowsOnlyTheTitle) {
 
 class MaskButtonTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    for (const char* name : {"eyeOpen", "eyeClosed"}) {
-      ui::Image image = ui::GraphicsImageRenderer({20, 10}).image([](ui::GraphicsContext&) {});
-      ui::ImageRegistry::registerImage("Dazizo", name, image);
-    }
-  }
   static std::string shownEye(const ZMMaskButton& button) {
     const auto image = button.backgroundImage(ui::ControlState::normal);
-    return image ? image->name() : "";
+    if (!image) {
+      return "";
+    }
+    return *image == kit_image::eyeClosed() ? "eyeClosed" : *image == kit_image::eyeOpen() ? "eyeOpen" : "other";
   }
 };
 
