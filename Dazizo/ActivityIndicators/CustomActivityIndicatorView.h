@@ -39,9 +39,9 @@ public:
 
   /// Shows the badge and starts the loop; nothing when already animating. Restarts the loop whenever the
   /// application comes back to the foreground.
-  void startAnimating();
+  void startAnimating() override;
   /// Hides, stops listening for the foreground, and takes every mounted view down.
-  void stopAnimating();
+  void stopAnimating() override;
   void handleAnimationForApplicationForegroundEnter();
   /// True starts, false stops, on the main thread while the indicator lives.
   rx::Binder<bool> isAnimatingBinder();

@@ -46,9 +46,9 @@ public:
   explicit CustomPaginationActivityIndicatorView(const ui::Rect& frame = {});
 
   /// Mounts and turns the ring and listens for the foreground (again on every call).
-  void startAnimating();
+  void startAnimating() override;
   /// Hides, stops and unmounts the ring and stops listening.
-  void stopAnimating();
+  void stopAnimating() override;
   void handleAnimationForApplicationForegroundEnter();
   void setFillColor(const ui::Color& color, Colors strokeColor = Colors::mf(MFColors::brightSkyBlue));
   rx::Binder<bool> isAnimatingBinder();

@@ -5,6 +5,9 @@
 #include "Dazizo/Theme/Font.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/GraphicsImageRenderer.h"
+#include "platform/ui/ImageCoding.h"
+#include "platform/ui/Layer.h"
+#include "platform/ui/Render.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/Screen.h"
@@ -14,6 +17,40 @@
 #include <vector>
 
 namespace dazizo::image_ext {
+
+ui::Image getNormalizedImage(const ui::Image& image) {
+  if (image.imageOrientation() == ui::ImageOrientation::up) {
+    return image;
+  }
+  const ui::Image upright =
+      ui::GraphicsImageRenderer(image.size(), {image.scale(), false}).image([&](ui::GraphicsContext& context) {
+        context.drawImage(image, {{0, 0}, image.size()});
+      });
+  return upright.hasPixels() ? upright : image;
+}
+
+std::optional<std::vector<std::uint8_t>> getJPEGRepresentation(const ui::Image& image, ui::Float compressionQuality) {
+  auto bytes = ui::jpegData(getNormalizedImage(image), compressionQuality);
+  if (bytes.empty()) {
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+ui::Image gradientImageFrom(const std::vector<ui::Color>& colors, const ui::Rect& frame, ui::Point startPoint,
+                            ui::Point endPoint, const std::optional<std::vector<ui::Float>>& locations,
+                            const ui::Image& defaultImage) {
+  auto gradient = ui::GradientLayer::make();
+  gradient->colors = colors;
+  gradient->setFrame(frame);
+  gradient->startPoint = startPoint;
+  gradient->endPoint = endPoint;
+  gradient->drawsAsynchronously = true;
+  gradient->locations = locations.value_or(std::vector<ui::Float>{});
+  const ui::Image image = ui::GraphicsImageRenderer(frame.size, {1, false}).image(
+      [&](ui::GraphicsContext& context) { ui::renderLayerInContext(*gradient, context); });
+  return image.hasPixels() ? image : defaultImage;
+}
 
 ui::Image mergeWith(const ui::Image& receiver, const ui::Image& image) {
   const ui::Size top = receiver.size();

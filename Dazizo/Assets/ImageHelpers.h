@@ -4,11 +4,23 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/Image.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 #include <string>
 #include <string_view>
 
 namespace dazizo::image_ext {
+
+/// The image turned upright (drawn once with its orientation); the image itself when it already is.
+ui::Image getNormalizedImage(const ui::Image& image);
+/// JPEG bytes of the upright image at `compressionQuality` (0...1); none when encoding fails.
+std::optional<std::vector<std::uint8_t>> getJPEGRepresentation(const ui::Image& image, ui::Float compressionQuality);
+/// A gradient of `colors` from `startPoint` to `endPoint` (unit coordinates) over `frame`'s size, with optional
+/// stops; `defaultImage` when nothing can be drawn.
+ui::Image gradientImageFrom(const std::vector<ui::Color>& colors, const ui::Rect& frame, ui::Point startPoint,
+                            ui::Point endPoint, const std::optional<std::vector<ui::Float>>& locations,
+                            const ui::Image& defaultImage);
 
 /// The receiver above `image`, as wide as the wider of the two (a narrower receiver is stretched to that width).
 ui::Image mergeWith(const ui::Image& receiver, const ui::Image& image);

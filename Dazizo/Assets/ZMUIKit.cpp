@@ -39,7 +39,7 @@ ui::Image backwards(EQColors tint) {
   if (!ui::Device::systemVersionAtLeast(13)) {
     return kit_image::backArrow();
   }
-  const auto chevron = ui::Image::named("chevron.left");
+  const auto chevron = ui::Image::systemNamed("chevron.left");
   const ui::Image image = chevron ? *chevron : kit_image::backArrow();
   return image.withTintColor(color(tint)).withRenderingMode(ui::ImageRenderingMode::alwaysOriginal);
 }

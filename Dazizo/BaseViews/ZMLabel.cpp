@@ -1,6 +1,8 @@
 #include "Dazizo/BaseViews/ZMLabel.h"
 
+#include "Dazizo/Formatting/StringValidation.h"
 #include "platform/foundation/Check.h"
+#include "platform/uirx/Reactive.h"
 #include "platform/ui/ViewAnimation.h"
 
 namespace dazizo {
@@ -49,6 +51,36 @@ void ZMLabel::setTextOrRemoveFromSuperViewIfNill(const std::optional<std::string
   } else {
     removeFromSuperview();
   }
+}
+
+void ZMLabel::enableMasking(const rx::Driver<bool>& isMasked) {
+  DUDUV_DCHECK_MAIN_THREAD();
+  static const std::string kMask = "******";
+  const auto self = std::static_pointer_cast<ZMLabel>(sharedView());
+  const auto texts =
+      rxui::attributedTextChanges(self)
+          .startWith(attributedText())
+          .asDriverOrEmpty()
+          .distinctUntilChanged(
+              [](const ui::AttributedString& a, const ui::AttributedString& b) { return a.string() == b.string(); })
+          .filter([](const ui::AttributedString& text) {
+            return text.string() != kMask && string_ext::matchesRegex(text.string(), "[0-9]");
+          });
+  std::weak_ptr<ZMLabel> weak = self;
+  rx::combineLatest(isMasked.distinctUntilChanged(), texts,
+                    [](const bool& masked, const ui::AttributedString& text) {
+                      return masked ? ui::AttributedString(kMask) : text;
+                    })
+      .drive([weak](const ui::AttributedString& shown) {
+        if (auto label = weak.lock()) {
+          label->setAttributedText(shown);
+        }
+      })
+      .disposed(maskableDisposeBag);
+}
+
+void ZMLabel::disableMasking() {
+  maskableDisposeBag = rx::DisposeBag();
 }
 
 rx::Binder<ui::Color> ZMLabel::textColorBinder() {

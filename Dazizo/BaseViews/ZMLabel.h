@@ -30,6 +30,13 @@ public:
   /// Sets the text colour on the main thread while the label lives.
   rx::Binder<ui::Color> textColorBinder();
 
+  /// While `isMasked` is true the label shows "******" in place of any text with a digit; when it turns false
+  /// the latest such text comes back with its attributes. Texts without digits are never masked; the text shown
+  /// now counts as the first one.
+  void enableMasking(const rx::Driver<bool>& isMasked);
+  /// Ends the masking; the label keeps what it shows.
+  void disableMasking();
+
   /// Owns the masking subscriptions; replace it to end them.
   rx::DisposeBag maskableDisposeBag;
 

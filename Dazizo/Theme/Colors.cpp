@@ -22,17 +22,6 @@ struct Entry {
   Color beforeDynamic;
 };
 
-// The platform's grouped background and fifth grey level, and the older grouped table background.
-Color systemGroupedBackground() {
-  return Color::dynamic(hex(0xF2F2F7), hex(0x000000));
-}
-Color groupTableViewBackground() {
-  return hex(0xEFEFF4);
-}
-Color systemGray5() {
-  return Color::dynamic(hex(0xE5E5EA), hex(0x2C2C2E));
-}
-
 Entry dyn(Color light, Color dark) {
   return {Entry::Kind::dynamic, light, dark, light};
 }
@@ -49,7 +38,7 @@ Entry systemColor(Color current, Color older) {
 Entry entry(MFColors c) {
   switch (c) {
   case MFColors::backgroundColor:
-    return systemColor(systemGroupedBackground(), groupTableViewBackground());
+    return systemColor(Color::systemGroupedBackground(), Color::groupTableViewBackground());
   case MFColors::brightSkyBlue:
     return dyn(hex(0x00C1F2), hex(0x1BACDC));
   case MFColors::darkSlateBlue:
@@ -73,9 +62,9 @@ Entry entry(MFColors c) {
   case MFColors::coolGrey:
     return dyn(hex(0xADAFB6), hex(0x78787D));
   case MFColors::paleGrey:
-    return dyn(hex(0xDDDFE5), systemGray5());
+    return dyn(hex(0xDDDFE5), Color::systemGray5());
   case MFColors::silver:
-    return dyn(hex(0xF6F7FA), systemGray5());
+    return dyn(hex(0xF6F7FA), Color::systemGray5());
   case MFColors::cardShadow:
     return dyn(hex(0x000000, 0.05), hex(0x000000, 0.36));
   case MFColors::white:
@@ -111,7 +100,7 @@ Entry entry(MFColors c) {
 Entry entry(EQColors c) {
   switch (c) {
   case EQColors::backgroundColor:
-    return dynWithOlder(hex(0xEDEFF4), hex(0x000000), groupTableViewBackground());
+    return dynWithOlder(hex(0xEDEFF4), hex(0x000000), Color::groupTableViewBackground());
   case EQColors::cardShadow:
     return dyn(hex(0x000000, 0.05), hex(0x000000, 0.36));
   case EQColors::clear:

@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Check.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/TraitCollection.h"
+#include "platform/ui/Application.h"
 
 namespace dazizo {
 
@@ -13,7 +13,7 @@ std::shared_ptr<DuduvUIKit>& DuduvUIKit::shared() {
 
 bool DuduvUIKit::isPreferredContentSizeInAccessibilityRange() const {
   DUDUV_DCHECK_MAIN_THREAD();
-  return ui::isAccessibilityCategory(ui::TraitCollection::current().preferredContentSizeCategory);
+  return ui::isAccessibilityCategory(ui::Application::shared().preferredContentSizeCategory());
 }
 
 namespace image_view {

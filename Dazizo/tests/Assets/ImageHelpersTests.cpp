@@ -2,6 +2,7 @@
 #include "Dazizo/Assets/ImageHelpers.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/GraphicsImageRenderer.h"
+#include "platform/ui/ImageCoding.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,57 @@ TEST(ImageHelpersTest, InitialsOfFirstAndLastWords) {
   ASSERT_TRUE(blank.has_value());
   EXPECT_EQ(blank->size(), (ui::Size{40, 40}));
   EXPECT_TRUE(getInitialsImage("Ravi Kumar", {40, 40})->hasPixels());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ImageHelpersTest, NormalizingTurnsPixelsUprightAndKeepsUprightImages) {
+  // Left half red, right half blue, stored sideways: shown turned a quarter clockwise, red is on top.
+  const ui::Image stored = ui::GraphicsImageRenderer({4, 2}, {1, false}).image([](ui::GraphicsContext& c) {
+    c.setFillColor(ui::Color::red());
+    c.fill(ui::Rect{{0, 0}, {2, 2}});
+    c.setFillColor(ui::Color::blue());
+    c.fill(ui::Rect{{2, 0}, {2, 2}});
+  });
+  EXPECT_EQ(getNormalizedImage(stored), stored);
+  const ui::Image turned = stored.withOrientation(ui::ImageOrientation::right);
+  EXPECT_EQ(turned.size(), (ui::Size{2, 4}));
+  const ui::Image upright = getNormalizedImage(turned);
+  EXPECT_EQ(upright.imageOrientation(), ui::ImageOrientation::up);
+  EXPECT_EQ(upright.size(), (ui::Size{2, 4}));
+  const auto firstRow = ui::GraphicsImageRenderer({2, 1}, {1, false}).image([&](ui::GraphicsContext& c) {
+    c.drawImage(upright, {{0, 0}, {2, 4}});
+  });
+  EXPECT_NEAR(averageColor(firstRow)->redComponent(), 1, 0.05);
+  EXPECT_NEAR(averageColor(firstRow)->blueComponent(), 0, 0.05);
+}
+
+TEST(ImageHelpersTest, JpegOfTheUprightImageReadsBack) {
+  const ui::Image photo = solid({8, 4}, ui::Color(0.2, 0.6, 0.4)).withOrientation(ui::ImageOrientation::left);
+  const auto jpeg = getJPEGRepresentation(photo, 0.9);
+  ASSERT_TRUE(jpeg.has_value());
+  EXPECT_EQ((*jpeg)[0], 0xFF);
+  EXPECT_EQ((*jpeg)[1], 0xD8);
+  const auto decoded = ui::imageFromData(*jpeg);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->size(), (ui::Size{4, 8}));
+  EXPECT_NEAR(averageColor(*decoded)->greenComponent(), 0.6, 0.03);
+  EXPECT_EQ(getJPEGRepresentation(ui::Image(), 0.5), std::nullopt);
+}
+
+TEST(ImageHelpersTest, GradientImagesFromColoursOrTheDefault) {
+  const ui::Image fallback = solid({1, 1}, ui::Color::green());
+  const ui::Image gradient = gradientImageFrom({ui::Color::red(), ui::Color::blue()}, {{0, 0}, {20, 10}}, {0, 0.5},
+                                               {1, 0.5}, std::nullopt, fallback);
+  EXPECT_EQ(gradient.size(), (ui::Size{20, 10}));
+  const auto left = ui::GraphicsImageRenderer({1, 1}, {1, false}).image([&](ui::GraphicsContext& c) {
+    c.drawImage(gradient, {{0, 0}, {20, 10}});
+  });
+  EXPECT_GT(averageColor(left)->redComponent(), 0.8);
+  EXPECT_EQ(gradientImageFrom({ui::Color::red()}, {{0, 0}, {0, 10}}, {0, 0}, {1, 1}, std::nullopt, fallback),
+            fallback);
 }
 
 } // namespace

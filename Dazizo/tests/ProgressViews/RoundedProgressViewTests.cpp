@@ -73,3 +73,18 @@ TEST_F(RoundedProgressViewTest, BinderAndTrackColour) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(RoundedProgressViewShapeTest, TrackAndFillTakeRoundEndsOfHalfTheBarsHeight) {
+  auto bar = std::make_shared<dazizo::RoundedProgressView>();
+  bar->setFrame({{0, 0}, {120, 6}});
+  bar->setProgress(0.5f);
+  bar->layoutIfNeeded();
+  for (const auto& part : {bar->trackView(), bar->fillView()}) {
+    EXPECT_EQ(part->layer()->cornerRadius, 3);
+    EXPECT_TRUE(part->clipsToBounds());
+  }
+}
+
+} // namespace

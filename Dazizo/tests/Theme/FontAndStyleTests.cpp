@@ -2,6 +2,7 @@
 #include "Dazizo/Theme/DuduvUIKit.h"
 #include "Dazizo/Theme/Styles.h"
 #include "Dazizo/Theme/TextElement.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Label.h"
 
 #include <gtest/gtest.h>
@@ -59,15 +60,14 @@ TEST(DuduvUIKitTest, AccessibilityRangeDecidesWhetherImageViewsHide) {
                         Case{ui::ContentSizeCategory::large, false},
                         Case{ui::ContentSizeCategory::accessibilityMedium, true},
                         Case{ui::ContentSizeCategory::accessibilityExtraExtraExtraLarge, true}}) {
-    ui::TraitCollection traits = ui::TraitCollection::current();
-    traits.preferredContentSizeCategory = c.category;
-    const ui::ScopedTraitCollection scope(traits);
+    ui::Application::shared().simulateContentSizeCategoryChange(c.category);
     EXPECT_EQ(DuduvUIKit::shared()->isPreferredContentSizeInAccessibilityRange(), c.accessibility);
     ui::ImageView view;
     image_view::setHidesInAccessibilityFontRange(view, true);
     EXPECT_EQ(view.isHidden(), c.accessibility);
     EXPECT_FALSE(image_view::hidesInAccessibilityFontRange(view));
   }
+  ui::Application::shared().reset();
 }
 
 TEST(StylesTest, DefaultsOfTheRecords) {
