@@ -6,9 +6,8 @@
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/GraphicsImageRenderer.h"
 #include "platform/ui/ImageCoding.h"
-#include "platform/ui/Layer.h"
-#include "platform/ui/Render.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Layer.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/Screen.h"
 
@@ -47,8 +46,9 @@ ui::Image gradientImageFrom(const std::vector<ui::Color>& colors, const ui::Rect
   gradient->endPoint = endPoint;
   gradient->drawsAsynchronously = true;
   gradient->locations = locations.value_or(std::vector<ui::Float>{});
-  const ui::Image image = ui::GraphicsImageRenderer(frame.size, {1, false}).image(
-      [&](ui::GraphicsContext& context) { ui::renderLayerInContext(*gradient, context); });
+  const ui::Image image = ui::GraphicsImageRenderer(frame.size, {1, false}).image([&](ui::GraphicsContext& context) {
+    ui::renderLayerInContext(*gradient, context);
+  });
   return image.hasPixels() ? image : defaultImage;
 }
 

@@ -70,7 +70,9 @@ std::vector<std::string> ZMUIKit::takeMissingAssetDiagnostics() {
 
 namespace kit_image {
 #define DAZIZO_DEFINE_ASSET(accessor, name)                                                                            \
-  ui::Image accessor() { return ZMUIKit::image(name); }
+  ui::Image accessor() {                                                                                               \
+    return ZMUIKit::image(name);                                                                                       \
+  }
 DAZIZO_KIT_ASSETS(DAZIZO_DEFINE_ASSET)
 #undef DAZIZO_DEFINE_ASSET
 

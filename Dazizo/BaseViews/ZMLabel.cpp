@@ -2,14 +2,13 @@
 
 #include "Dazizo/Formatting/StringValidation.h"
 #include "platform/foundation/Check.h"
-#include "platform/uirx/Reactive.h"
 #include "platform/ui/ViewAnimation.h"
+#include "platform/uirx/Reactive.h"
 
 namespace dazizo {
 
 ZMLabel::ZMLabel(StyledCreation, const LabelStyleable& style)
-    : ui::Label(ui::Rect{}),
-      style_(LabelStyle(style.customFont(), style.foregroundColor(), style.backgroundColor())) {}
+    : ui::Label(ui::Rect{}), style_(LabelStyle(style.customFont(), style.foregroundColor(), style.backgroundColor())) {}
 
 ZMLabel::ZMLabel(StyledCreation, const ui::AttributedString& element, const ui::Rect& frame) : ui::Label(frame) {
   setAttributedText(element);
@@ -57,20 +56,19 @@ void ZMLabel::enableMasking(const rx::Driver<bool>& isMasked) {
   DUDUV_DCHECK_MAIN_THREAD();
   static const std::string kMask = "******";
   const auto self = std::static_pointer_cast<ZMLabel>(sharedView());
-  const auto texts =
-      rxui::attributedTextChanges(self)
-          .startWith(attributedText())
-          .asDriverOrEmpty()
-          .distinctUntilChanged(
-              [](const ui::AttributedString& a, const ui::AttributedString& b) { return a.string() == b.string(); })
-          .filter([](const ui::AttributedString& text) {
-            return text.string() != kMask && string_ext::matchesRegex(text.string(), "[0-9]");
-          });
+  const auto texts = rxui::attributedTextChanges(self)
+                         .startWith(attributedText())
+                         .asDriverOrEmpty()
+                         .distinctUntilChanged([](const ui::AttributedString& a, const ui::AttributedString& b) {
+                           return a.string() == b.string();
+                         })
+                         .filter([](const ui::AttributedString& text) {
+                           return text.string() != kMask && string_ext::matchesRegex(text.string(), "[0-9]");
+                         });
   std::weak_ptr<ZMLabel> weak = self;
-  rx::combineLatest(isMasked.distinctUntilChanged(), texts,
-                    [](const bool& masked, const ui::AttributedString& text) {
-                      return masked ? ui::AttributedString(kMask) : text;
-                    })
+  rx::combineLatest(
+      isMasked.distinctUntilChanged(), texts,
+      [](const bool& masked, const ui::AttributedString& text) { return masked ? ui::AttributedString(kMask) : text; })
       .drive([weak](const ui::AttributedString& shown) {
         if (auto label = weak.lock()) {
           label->setAttributedText(shown);

@@ -4,8 +4,7 @@
 
 namespace dazizo {
 
-ZMView::ZMView(StyledCreation, const UIViewStyleable& style)
-    : ui::View(ui::Rect{}), style_(style.backgroundColor()) {}
+ZMView::ZMView(StyledCreation, const UIViewStyleable& style) : ui::View(ui::Rect{}), style_(style.backgroundColor()) {}
 
 void ZMView::commonInit() {
   applyStyle(style_);

@@ -9,9 +9,8 @@ constexpr ui::Float kCornerRadius = 5;
 }
 
 ZMButton::ZMButton(StyledCreation, const ButtonStyleable& style, ResizableMetric resizableMetric)
-    : ui::Button(ui::Rect{{0, 0}, {1, 1}}),
-      style_(style.customFont(), style.backgroundColor(), style.titleTextColor(), style.disabledColor(),
-             style.borderColor()),
+    : ui::Button(ui::Rect{{0, 0}, {1, 1}}), style_(style.customFont(), style.backgroundColor(), style.titleTextColor(),
+                                                   style.disabledColor(), style.borderColor()),
       resizableMetric_(resizableMetric) {}
 
 void ZMButton::commonInit() {

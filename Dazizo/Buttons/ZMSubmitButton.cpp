@@ -27,8 +27,8 @@ std::shared_ptr<SpinnerLayer> SpinnerLayer::make(const ui::Rect& frame, std::opt
   auto layer = std::make_shared<SpinnerLayer>();
   layer->setFrame(topCentredSquare(frame));
   const ui::Point centre{frame.size.width / 2, frame.size.height / 2};
-  layer->path = ui::BezierPath::arc(centre, frame.size.height / 4, -std::numbers::pi / 2, 3 * std::numbers::pi / 2,
-                                    true);
+  layer->path =
+      ui::BezierPath::arc(centre, frame.size.height / 4, -std::numbers::pi / 2, 3 * std::numbers::pi / 2, true);
   layer->strokeColor = strokeColor;
   layer->lineWidth = lineWidth.value_or(1);
   layer->strokeEnd = strokeEnd.value_or(1);
@@ -43,8 +43,7 @@ ZMSubmitButton::ZMSubmitButton(StyledCreation creation, const ButtonStyleable& s
       intermediateColor(Colors::mf(MFColors::white).uiColor()),
       spinnerColor(Colors::mf(MFColors::brightSkyBlue).uiColor()),
       arrowColor(Colors::mf(MFColors::brightSkyBlue).uiColor()),
-      exclaimationColor(Colors::mf(MFColors::white).uiColor()), checkmarkColor(Colors::mf(MFColors::white).uiColor()) {
-}
+      exclaimationColor(Colors::mf(MFColors::white).uiColor()), checkmarkColor(Colors::mf(MFColors::white).uiColor()) {}
 
 std::weak_ptr<ZMSubmitButton> ZMSubmitButton::weakSelf() {
   return std::static_pointer_cast<ZMSubmitButton>(sharedView());

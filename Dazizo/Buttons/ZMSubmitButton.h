@@ -69,8 +69,7 @@ private:
   void captureSnapshot();
   void putSnapshotBack();
   void resetOverlay();
-  void mountOverlay(const std::shared_ptr<ui::Layer>& overlay, const ui::Color& background,
-                    std::function<void()> then);
+  void mountOverlay(const std::shared_ptr<ui::Layer>& overlay, const ui::Color& background, std::function<void()> then);
   void runSuccess(bool preserve, std::function<void()> onCompletion);
   void runError(bool preserve, std::function<void()> onCompletion);
   void runNudge(std::function<void()> onCompletion);

@@ -137,10 +137,10 @@ ui::AttributedString geAttributedStringFromPercentTaggedString(std::string_view 
   if (!parts) {
     return ui::AttributedString(std::string(text));
   }
-  const auto amountText = number_format::toFormattedCurrencyRepresentation(
-                              amount, currency_visual::Default{tagFontSize},
-                              CurrencyDecimalRepresentationType::noDecimalsRequired)
-                              .amountInString.value_or("");
+  const auto amountText =
+      number_format::toFormattedCurrencyRepresentation(amount, currency_visual::Default{tagFontSize},
+                                                       CurrencyDecimalRepresentationType::noDecimalsRequired)
+          .amountInString.value_or("");
   ui::TextAttributes amountAttributes = fontAttributes(tagStrFont);
   amountAttributes.foregroundColor = color(tagStrColor);
   ui::AttributedString result(parts->preTagString, fontAttributes(normalFont));

@@ -120,8 +120,8 @@ std::optional<int> daysBetweenDate(std::optional<Date> from, std::optional<Date>
   if (!from || !to || !calendar) {
     return std::nullopt;
   }
-  const auto days = calendar->dateComponents({CalendarComponent::day}, calendar->startOfDay(*from),
-                                             calendar->startOfDay(*to));
+  const auto days =
+      calendar->dateComponents({CalendarComponent::day}, calendar->startOfDay(*from), calendar->startOfDay(*to));
   return days.value(CalendarComponent::day);
 }
 

@@ -219,8 +219,7 @@ FormattedAmount toFormattedCurrencyRepresentation(double value, const CurrencyVi
           return twoFontAmount(currencify(value, digits), mfFont(MFFont::robotoCondensedRegular, v.fontSize),
                                mfFont(MFFont::robotoCondensedLight, v.fontSize));
         } else if constexpr (std::is_same_v<V, VariableFontSize>) {
-          return twoFontAmount(currencify(value, digits),
-                               mfFont(MFFont::robotoCondensedRegular, v.preDecimalFontSize),
+          return twoFontAmount(currencify(value, digits), mfFont(MFFont::robotoCondensedRegular, v.preDecimalFontSize),
                                mfFont(MFFont::robotoCondensedLight, v.postDecimalFontSize));
         } else if constexpr (std::is_same_v<V, BoldCurrencyRepresentation>) {
           return twoFontAmount(currencify(value, digits), mfFont(MFFont::robotoCondensedBold, v.preDecimalFontSize),
@@ -253,8 +252,8 @@ FormattedAmount toFormattedRepresentationWithoutRupee(double value, CurrencyDeci
 
 FormattedAmount renderVariableFontPercentage(double value, CurrencyDecimalRepresentationType /*decimals*/,
                                              const Font& preDecimalFont, const Font& postDecimalFont) {
-  return twoFontAmount(toPercentRepresentation(value, PercentageRepresentationType::twoDigitFraction),
-                       preDecimalFont, postDecimalFont);
+  return twoFontAmount(toPercentRepresentation(value, PercentageRepresentationType::twoDigitFraction), preDecimalFont,
+                       postDecimalFont);
 }
 
 double rounded(double value, int toPlaces) {

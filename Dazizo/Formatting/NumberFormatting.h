@@ -34,8 +34,9 @@ std::optional<std::string> fundUnitsRepresentation(double value);
 std::string toPercentRepresentation(double value,
                                     PercentageRepresentationType type = PercentageRepresentationType::twoDigitFraction);
 /// As `toPercentRepresentation`, with "+" in front of a value above zero.
-std::string toPercentChangeRepresentation(
-    double value, PercentageRepresentationType type = PercentageRepresentationType::twoDigitFraction);
+std::string
+toPercentChangeRepresentation(double value,
+                              PercentageRepresentationType type = PercentageRepresentationType::twoDigitFraction);
 /// Never above 100 %; zero or less gives "0%" or "0.00%".
 std::string toGoalAchievedPercentRepresentation(double value, PercentageRepresentationType type);
 

@@ -70,7 +70,7 @@ std::int64_t integerValue(std::string_view text) {
   }
   if (negative) {
     return overflow || magnitude > static_cast<std::uint64_t>(max) ? std::numeric_limits<std::int64_t>::min()
-                                                                     : -static_cast<std::int64_t>(magnitude);
+                                                                   : -static_cast<std::int64_t>(magnitude);
   }
   return overflow || magnitude > static_cast<std::uint64_t>(max) ? max : static_cast<std::int64_t>(magnitude);
 }
@@ -81,8 +81,8 @@ std::string removingWhitespacesAndNewLines(std::string_view text) {
 }
 
 std::optional<ui::Color> hexColor(std::string_view text) {
-  std::string hex = foundation::string_format::uppercased(
-      foundation::string_format::trimmingWhitespaceAndNewlines(text));
+  std::string hex =
+      foundation::string_format::uppercased(foundation::string_format::trimmingWhitespaceAndNewlines(text));
   if (!hex.empty() && hex.front() == '#') {
     hex.erase(0, 1);
   }
@@ -94,8 +94,8 @@ std::optional<ui::Color> hexColor(std::string_view text) {
   std::uint32_t value = 0;
   for (; at < hex.size() && std::isxdigit(static_cast<unsigned char>(hex[at])); ++at) {
     const char c = hex[at];
-    value = value * 16 + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
-                                                                                                 : c - 'A' + 10);
+    value =
+        value * 16 + static_cast<std::uint32_t>(std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : c - 'A' + 10);
   }
   return ui::Color(((value >> 16) & 0xFF) / 255.0, ((value >> 8) & 0xFF) / 255.0, (value & 0xFF) / 255.0, 1.0);
 }
@@ -201,8 +201,8 @@ std::optional<std::string> getStarredString(std::string_view text, std::optional
   const int leading = leadingCharToShow.value_or(0);
   const int trailing = trailingCharToShow.value_or(0);
   const auto chars = characters(text);
-  if (leading < 0 || trailing < 0 || static_cast<std::size_t>(leading) + static_cast<std::size_t>(trailing) >=
-                                         chars.size()) {
+  if (leading < 0 || trailing < 0 ||
+      static_cast<std::size_t>(leading) + static_cast<std::size_t>(trailing) >= chars.size()) {
     return std::nullopt;
   }
   const std::size_t hiddenEnd = chars.size() - static_cast<std::size_t>(trailing);

@@ -35,8 +35,7 @@ std::shared_ptr<RightArrowLayer> RightArrowLayer::make(const ui::Rect& frame, st
   return layer;
 }
 
-std::shared_ptr<ExclaimationLayer> ExclaimationLayer::make(const ui::Rect& frame,
-                                                           std::optional<ui::Color> strokeColor,
+std::shared_ptr<ExclaimationLayer> ExclaimationLayer::make(const ui::Rect& frame, std::optional<ui::Color> strokeColor,
                                                            std::optional<ui::Float> lineWidth) {
   auto layer = strokedLayer<ExclaimationLayer>(frame, strokeColor, lineWidth);
   const ui::Float h = frame.size.height;

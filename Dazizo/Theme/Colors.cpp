@@ -188,7 +188,7 @@ Color resolve(const Entry& e) {
     // A dark value may itself be a system colour that follows the appearance: it resolves for the same traits.
     return Color::dynamic([light = e.light, dark = e.dark](const ui::TraitCollection& traits) {
       return traits.userInterfaceStyle == ui::UserInterfaceStyle::dark ? dark.resolvedColor(traits)
-                                                                        : light.resolvedColor(traits);
+                                                                       : light.resolvedColor(traits);
     });
   }
   return e.light;

@@ -1,8 +1,8 @@
 #include "Dazizo/Theme/DuduvUIKit.h"
 
 #include "platform/foundation/Check.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Label.h"
 
 namespace dazizo {
 

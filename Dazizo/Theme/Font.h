@@ -54,10 +54,16 @@ enum class MFFont {
   muliItalic,
   itfRupee,
 };
-inline constexpr std::array<MFFont, 10> allMFFonts{
-    MFFont::robotoCondensedLight, MFFont::robotoCondensedBold, MFFont::robotoCondensedRegular, MFFont::muliLight,
-    MFFont::muliRegular,          MFFont::muliBold,            MFFont::muliSemiBold,           MFFont::muliExtraBold,
-    MFFont::muliItalic,           MFFont::itfRupee};
+inline constexpr std::array<MFFont, 10> allMFFonts{MFFont::robotoCondensedLight,
+                                                   MFFont::robotoCondensedBold,
+                                                   MFFont::robotoCondensedRegular,
+                                                   MFFont::muliLight,
+                                                   MFFont::muliRegular,
+                                                   MFFont::muliBold,
+                                                   MFFont::muliSemiBold,
+                                                   MFFont::muliExtraBold,
+                                                   MFFont::muliItalic,
+                                                   MFFont::itfRupee};
 
 /// The equity faces by PostScript name.
 enum class EQFont {
@@ -74,10 +80,18 @@ enum class EQFont {
   robotoCondensedLight,
   robotoCondensedRegular,
 };
-inline constexpr std::array<EQFont, 12> allEQFonts{
-    EQFont::itfRupee,     EQFont::latoBold,           EQFont::latoLight,           EQFont::latoRegular,
-    EQFont::muliBold,     EQFont::muliExtraBold,      EQFont::muliLight,           EQFont::muliRegular,
-    EQFont::muliSemiBold, EQFont::robotoCondensedBold, EQFont::robotoCondensedLight, EQFont::robotoCondensedRegular};
+inline constexpr std::array<EQFont, 12> allEQFonts{EQFont::itfRupee,
+                                                   EQFont::latoBold,
+                                                   EQFont::latoLight,
+                                                   EQFont::latoRegular,
+                                                   EQFont::muliBold,
+                                                   EQFont::muliExtraBold,
+                                                   EQFont::muliLight,
+                                                   EQFont::muliRegular,
+                                                   EQFont::muliSemiBold,
+                                                   EQFont::robotoCondensedBold,
+                                                   EQFont::robotoCondensedLight,
+                                                   EQFont::robotoCondensedRegular};
 
 std::string_view rawValue(MFFont font);
 std::string_view rawValue(EQFont font);

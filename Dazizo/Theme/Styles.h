@@ -105,8 +105,8 @@ public:
 class BorderedTextFieldStyle final : public TextFieldStyleValues {
 public:
   /// The background colour comes last here.
-  BorderedTextFieldStyle(Font customFont, Colors foregroundColor, Colors editingBorderColor,
-                         Colors defaultBorderColor, Colors backgroundColor)
+  BorderedTextFieldStyle(Font customFont, Colors foregroundColor, Colors editingBorderColor, Colors defaultBorderColor,
+                         Colors backgroundColor)
       : TextFieldStyleValues(customFont, foregroundColor, backgroundColor, editingBorderColor, defaultBorderColor) {}
 };
 

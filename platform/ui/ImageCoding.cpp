@@ -46,8 +46,8 @@ std::optional<Image> decodeJpeg(std::span<const std::uint8_t> bytes, Float scale
   bitmap->height = static_cast<int>(info.output_height);
   bitmap->pixels.resize(static_cast<std::size_t>(bitmap->width) * bitmap->height);
   while (info.output_scanline < info.output_height) {
-    JSAMPROW row = reinterpret_cast<JSAMPROW>(&bitmap->pixels[static_cast<std::size_t>(info.output_scanline) *
-                                                               bitmap->width]);
+    JSAMPROW row =
+        reinterpret_cast<JSAMPROW>(&bitmap->pixels[static_cast<std::size_t>(info.output_scanline) * bitmap->width]);
     jpeg_read_scanlines(&info, &row, 1);
   }
   jpeg_finish_decompress(&info);

@@ -390,7 +390,9 @@ const std::vector<Art>& kitArt() {
       }
       stroke(c, line({{12, 13}, {12, 20}}), squash, 1.6);
     });
-    icon("instantKycIcon", [](auto& c) { fill(c, polygon({{13.5, 3}, {6, 13.5}, {11, 13.5}, {10, 21}, {18, 10}, {13, 10}}), squash); });
+    icon("instantKycIcon", [](auto& c) {
+      fill(c, polygon({{13.5, 3}, {6, 13.5}, {11, 13.5}, {10, 21}, {18, 10}, {13, 10}}), squash);
+    });
     icon("regularKycIcon", [](auto& c) {
       stroke(c, polygon({{6, 3.5}, {14, 3.5}, {18, 7.5}, {18, 20.5}, {6, 20.5}}), indigo);
       for (double y : {10.0, 13.5, 17.0}) {
@@ -429,8 +431,8 @@ const std::vector<Art>& kitArt() {
       stroke(c, line({{8, 8}, {12, 4}, {16, 8}}), indigo);
     });
     icon("marketIcon", [](auto& c) {
-      for (auto [x, top, bottom, up] : {std::array{6.0, 8.0, 16.0, 1.0}, std::array{12.0, 5.0, 14.0, 0.0},
-                                        std::array{18.0, 9.0, 19.0, 1.0}}) {
+      for (auto [x, top, bottom, up] :
+           {std::array{6.0, 8.0, 16.0, 1.0}, std::array{12.0, 5.0, 14.0, 0.0}, std::array{18.0, 9.0, 19.0, 1.0}}) {
         stroke(c, line({{x, top - 2}, {x, bottom + 2}}), up > 0 ? green : red, 1.5);
         fill(c, BezierPath::rect(box(x - 2, top, 4, bottom - top)), up > 0 ? green : red);
       }

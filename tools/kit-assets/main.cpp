@@ -20,7 +20,8 @@ int main(int argc, char** argv) {
   int written = 0;
   for (const auto& art : kit_assets::kitArt()) {
     for (int scale : {1, 2, 3}) {
-      const ui::Image image = ui::GraphicsImageRenderer(art.size, {static_cast<ui::Float>(scale), false}).image(art.draw);
+      const ui::Image image =
+          ui::GraphicsImageRenderer(art.size, {static_cast<ui::Float>(scale), false}).image(art.draw);
       const std::string suffix = scale == 1 ? "" : "@" + std::to_string(scale) + "x";
       const auto bytes = image.pngData();
       std::ofstream(folder / (art.name + suffix + ".png"), std::ios::binary)

@@ -57,8 +57,8 @@ TEST(ImageHelpersTest, InitialsOfFirstAndLastWords) {
     const char* name;
     const char* initials;
   };
-  for (const Case& c : {Case{"ravi kumar", "rk"}, Case{"Asha  Devi Rao", "AR"}, Case{"Meera", "M"},
-                        Case{"   ", ""}, Case{"\u00C9lise Dupont", "\u00C9D"}}) {
+  for (const Case& c : {Case{"ravi kumar", "rk"}, Case{"Asha  Devi Rao", "AR"}, Case{"Meera", "M"}, Case{"   ", ""},
+                        Case{"\u00C9lise Dupont", "\u00C9D"}}) {
     EXPECT_EQ(initialsOf(c.name), c.initials) << c.name;
   }
   EXPECT_EQ(getInitialsImage("", {40, 40}), std::nullopt);
@@ -115,8 +115,7 @@ TEST(ImageHelpersTest, GradientImagesFromColoursOrTheDefault) {
     c.drawImage(gradient, {{0, 0}, {20, 10}});
   });
   EXPECT_GT(averageColor(left)->redComponent(), 0.8);
-  EXPECT_EQ(gradientImageFrom({ui::Color::red()}, {{0, 0}, {0, 10}}, {0, 0}, {1, 1}, std::nullopt, fallback),
-            fallback);
+  EXPECT_EQ(gradientImageFrom({ui::Color::red()}, {{0, 0}, {0, 10}}, {0, 0}, {1, 1}, std::nullopt, fallback), fallback);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Masking of amounts: the label follows a masked flag, and the eye button's view model drives it.
-#include "Dazizo/BaseViews/ZMLabel.h"
 #include "Dazizo/Assets/ZMUIKit.h"
+#include "Dazizo/BaseViews/ZMLabel.h"
 #include "Dazizo/Buttons/CallToActionButtons.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/rx/Subjects.h"

@@ -64,8 +64,8 @@ TEST(CTAViewModelTest, ToggleCyclesAscendingDescendingNone) {
 
 TEST(CTAViewModelTest, TitledButtonShowsOnlyTheTitle) {
   const ui::Image icon = ui::Image::empty({12, 12});
-  const auto button =
-      makeStyled<ButtonWithIconAndTitle>(CTAViewModel(borderedStyle(), "Sort", icon, ComparisonResult::orderedAscending));
+  const auto button = makeStyled<ButtonWithIconAndTitle>(
+      CTAViewModel(borderedStyle(), "Sort", icon, ComparisonResult::orderedAscending));
   EXPECT_EQ(button->title(ui::ControlState::normal), "Sort");
   EXPECT_FALSE(button->image(ui::ControlState::normal).has_value());
 }

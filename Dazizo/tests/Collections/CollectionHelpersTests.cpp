@@ -26,7 +26,12 @@ TEST(CollectionHelpersTest, IndexAndPredicateAccessNeverFail) {
   EXPECT_EQ(elementAt(values, 3), std::nullopt);
   EXPECT_EQ(elementAt(values, 2), 6);
   int calls = 0;
-  EXPECT_EQ(elementWhere(values, [&](int v) { ++calls; return v > 4; }), 5);
+  EXPECT_EQ(elementWhere(values,
+                         [&](int v) {
+                           ++calls;
+                           return v > 4;
+                         }),
+            5);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(elementWhere(values, [](int v) { return v > 9; }), std::nullopt);
 }
@@ -37,8 +42,8 @@ TEST(CollectionHelpersTest, ChunksOfAnySizeIncludingZeroAndNegative) {
     long long size;
     std::vector<std::size_t> lengths;
   };
-  for (const Case& c : {Case{3, {3, 3, 1}}, Case{10, {7}}, Case{7, {7}}, Case{1, {1, 1, 1, 1, 1, 1, 1}},
-                        Case{0, {}}, Case{-2, {}}}) {
+  for (const Case& c :
+       {Case{3, {3, 3, 1}}, Case{10, {7}}, Case{7, {7}}, Case{1, {1, 1, 1, 1, 1, 1, 1}}, Case{0, {}}, Case{-2, {}}}) {
     const auto chunks = chunked(seven, c.size);
     std::vector<std::size_t> lengths;
     for (const auto& chunk : chunks) {

@@ -95,9 +95,8 @@ TEST(AttributedTextTest, AmountMarkerBecomesWholeRupeesInItsStyle) {
 
   const Font tagFont = Font::mf(MFFont::muliBold, ZMFontSizes::fontSize16);
   const Font normal = Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize12);
-  const auto text = geAttributedStringFromPercentTaggedString("Add %amount% today", 1500.75, "%amount%",
-                                                              ZMFontSizes::fontSize16, MFColors::kermitGreen,
-                                                              tagFont, normal);
+  const auto text = geAttributedStringFromPercentTaggedString(
+      "Add %amount% today", 1500.75, "%amount%", ZMFontSizes::fontSize16, MFColors::kermitGreen, tagFont, normal);
   EXPECT_EQ(text.string(), "Add ₹1,501 today");
   EXPECT_EQ(text.attributes(4).font, tagFont.uiFont());
   EXPECT_EQ(text.attributes(4).foregroundColor->resolvedColor({}).hexString(), "#59AA00FF");
@@ -109,9 +108,10 @@ TEST(AttributedTextTest, HtmlStyleBlockForcesSizeColourAndFamily) {
   EXPECT_EQ(htmlStyleBlock(std::nullopt, 14, ui::Color::red()),
             "<style>html *{font-size: 14.0pt !important;color: #FF0000 !important;font-family: Helvetica, "
             "Helvetica !important;}</style> ");
-  EXPECT_NE(htmlStyleBlock(std::string("Lato"), 13.5, ui::Color::white(0.5)).find(
-                "font-size: 13.5pt !important;color: #808080 !important;font-family: Lato, Helvetica !important;"),
-            std::string::npos);
+  EXPECT_NE(
+      htmlStyleBlock(std::string("Lato"), 13.5, ui::Color::white(0.5))
+          .find("font-size: 13.5pt !important;color: #808080 !important;font-family: Lato, Helvetica !important;"),
+      std::string::npos);
   const auto imported = htmlAttributed("<b>Hi</b> there", std::nullopt, 14, ui::Color::red());
   ASSERT_TRUE(imported.has_value());
   EXPECT_EQ(imported->string(), "Hi there");

@@ -94,9 +94,9 @@ TEST_F(DateFormattingTest, DaySuffixesAndOrdinals) {
     std::int64_t day;
     const char* suffix;
   };
-  for (const Case& c : {Case{1, "st"}, Case{2, "nd"}, Case{3, "rd"}, Case{11, "th"}, Case{12, "th"}, Case{13, "th"},
-                        Case{21, "st"}, Case{22, "nd"}, Case{23, "rd"}, Case{31, "st"}, Case{0, "th"},
-                        Case{32, "th"}}) {
+  for (const Case& c :
+       {Case{1, "st"}, Case{2, "nd"}, Case{3, "rd"}, Case{11, "th"}, Case{12, "th"}, Case{13, "th"}, Case{21, "st"},
+        Case{22, "nd"}, Case{23, "rd"}, Case{31, "st"}, Case{0, "th"}, Case{32, "th"}}) {
     EXPECT_EQ(epoch_ext::getDaySuffix(c.day), c.suffix) << c.day;
   }
   EXPECT_EQ(epoch_ext::toOrdinalRepresentation(101), "101st");

@@ -136,10 +136,10 @@ TEST_F(NumberFormattingTest, TwoFontAmountsSplitAtTheFirstPoint) {
   ui::FontRegistry::registerAppFaces();
   const auto amount = toFormattedCurrencyRepresentation(1234.5, currency_visual::Default{});
   EXPECT_EQ(amount.amountInString, "₹1,234.50");
-  EXPECT_EQ(fontAt(amount.amountInAttributedString, 0), Font::mf(MFFont::robotoCondensedRegular,
-                                                                 ZMFontSizes::fontSize12).uiFont());
-  EXPECT_EQ(fontAt(amount.amountInAttributedString, 6), Font::mf(MFFont::robotoCondensedLight,
-                                                                 ZMFontSizes::fontSize12).uiFont());
+  EXPECT_EQ(fontAt(amount.amountInAttributedString, 0),
+            Font::mf(MFFont::robotoCondensedRegular, ZMFontSizes::fontSize12).uiFont());
+  EXPECT_EQ(fontAt(amount.amountInAttributedString, 6),
+            Font::mf(MFFont::robotoCondensedLight, ZMFontSizes::fontSize12).uiFont());
   EXPECT_EQ(fontAt(amount.amountInAttributedString, 5), fontAt(amount.amountInAttributedString, 0));
 
   const auto bold = toFormattedCurrencyRepresentation(
@@ -165,15 +165,15 @@ TEST_F(NumberFormattingTest, TwoFontAmountsSplitAtTheFirstPoint) {
 }
 
 TEST_F(NumberFormattingTest, AmountsWithoutRupeeAndSplitPercentages) {
-  const auto units = toFormattedRepresentationWithoutRupee(1234.5678, CurrencyDecimalRepresentationType::nav,
-                                                           ZMFontSizes::fontSize14);
+  const auto units =
+      toFormattedRepresentationWithoutRupee(1234.5678, CurrencyDecimalRepresentationType::nav, ZMFontSizes::fontSize14);
   EXPECT_EQ(units.amountInString, "1234.5678");
   // The shared formatter's earlier settings do not leak into the next call.
   (void)fundUnitsRepresentation(1.0);
-  EXPECT_EQ(toFormattedRepresentationWithoutRupee(2.5, CurrencyDecimalRepresentationType::default_,
-                                                  ZMFontSizes::fontSize14)
-                .amountInString,
-            "2.50");
+  EXPECT_EQ(
+      toFormattedRepresentationWithoutRupee(2.5, CurrencyDecimalRepresentationType::default_, ZMFontSizes::fontSize14)
+          .amountInString,
+      "2.50");
 
   const Font pre = Font::mf(MFFont::muliBold, ZMFontSizes::fontSize16);
   const Font post = Font::mf(MFFont::muliLight, ZMFontSizes::fontSize10);

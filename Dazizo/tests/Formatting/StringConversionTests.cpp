@@ -83,8 +83,7 @@ TEST(StringConversionTest, AgesInWholeYears) {
 
 TEST(StringConversionTest, UrlsAndCalls) {
   EXPECT_EQ(fromStringWithNoSchemeToUrlWithScheme("duduv.example/x")->absoluteString(), "http://duduv.example/x");
-  EXPECT_EQ(fromStringWithNoSchemeToUrlWithScheme("HTTPS://duduv.example")->absoluteString(),
-            "HTTPS://duduv.example");
+  EXPECT_EQ(fromStringWithNoSchemeToUrlWithScheme("HTTPS://duduv.example")->absoluteString(), "HTTPS://duduv.example");
   const auto otherScheme = fromStringWithNoSchemeToUrlWithScheme("ftp://duduv.example");
   ASSERT_TRUE(otherScheme.has_value());
   EXPECT_TRUE(otherScheme->absoluteString().starts_with("http://ftp")) << otherScheme->absoluteString();

@@ -40,8 +40,8 @@ TEST(StringValidationTest, ValidatorsMatchTheWholeUntrimmedText) {
        }) {
     EXPECT_EQ(c.check(c.text), c.valid) << c.text;
   }
-  for (Check check : {isValidPanCardNumber, isValidIFSCCode, isValidVPA, isValidEmail, isValidMobileNumber,
-                      isValidAccountNumber}) {
+  for (Check check :
+       {isValidPanCardNumber, isValidIFSCCode, isValidVPA, isValidEmail, isValidMobileNumber, isValidAccountNumber}) {
     EXPECT_FALSE(check(""));
   }
 }
@@ -64,9 +64,9 @@ TEST(StringValidationTest, WordPrefixMatchesStartOfWordsWithFollowingSpaces) {
     const char* prefix;
     std::optional<foundation::TextRange> range;
   };
-  for (const Case& c : {Case{"red", foundation::TextRange{4, 4}}, Case{"Big", foundation::TextRange{0, 4}},
-                        Case{"ed", std::nullopt}, Case{"apple", foundation::TextRange{8, 5}},
-                        Case{"(", std::nullopt}}) {
+  for (const Case& c :
+       {Case{"red", foundation::TextRange{4, 4}}, Case{"Big", foundation::TextRange{0, 4}}, Case{"ed", std::nullopt},
+        Case{"apple", foundation::TextRange{8, 5}}, Case{"(", std::nullopt}}) {
     EXPECT_EQ(wordWisePrefixMatch("Big Red Apple", c.prefix), c.range) << c.prefix;
   }
 }

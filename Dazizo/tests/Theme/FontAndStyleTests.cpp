@@ -56,10 +56,10 @@ TEST(DuduvUIKitTest, AccessibilityRangeDecidesWhetherImageViewsHide) {
     ui::ContentSizeCategory category;
     bool accessibility;
   };
-  for (const Case& c : {Case{ui::ContentSizeCategory::extraExtraExtraLarge, false},
-                        Case{ui::ContentSizeCategory::large, false},
-                        Case{ui::ContentSizeCategory::accessibilityMedium, true},
-                        Case{ui::ContentSizeCategory::accessibilityExtraExtraExtraLarge, true}}) {
+  for (const Case& c :
+       {Case{ui::ContentSizeCategory::extraExtraExtraLarge, false}, Case{ui::ContentSizeCategory::large, false},
+        Case{ui::ContentSizeCategory::accessibilityMedium, true},
+        Case{ui::ContentSizeCategory::accessibilityExtraExtraExtraLarge, true}}) {
     ui::Application::shared().simulateContentSizeCategoryChange(c.category);
     EXPECT_EQ(DuduvUIKit::shared()->isPreferredContentSizeInAccessibilityRange(), c.accessibility);
     ui::ImageView view;

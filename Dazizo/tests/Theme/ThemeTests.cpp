@@ -128,11 +128,9 @@ TEST_F(PaletteTest, LightAndDarkValuesOfTheTables) {
 }
 
 TEST_F(PaletteTest, UnspecifiedStyleResolvesToLightAndFixedCasesAreNotDynamic) {
-  EXPECT_EQ(Colors::mf(MFColors::kermitGreen)
-                .uiColor()
-                .resolvedColor(style(ui::UserInterfaceStyle::unspecified))
-                .hexString(),
-            "#59AA00FF");
+  EXPECT_EQ(
+      Colors::mf(MFColors::kermitGreen).uiColor().resolvedColor(style(ui::UserInterfaceStyle::unspecified)).hexString(),
+      "#59AA00FF");
   EXPECT_TRUE(Colors::mf(MFColors::darkishBlue).uiColor().isDynamic());
   EXPECT_FALSE(Colors::eq(EQColors::marigold).uiColor().isDynamic());
   EXPECT_FALSE(Colors::mf(MFColors::clear).uiColor().isDynamic());

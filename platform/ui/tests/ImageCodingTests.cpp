@@ -69,11 +69,10 @@ TEST(ImageOrientationTest, DrawingTurnsThePixelsAndQuarterTurnsSwapTheSize) {
     Size size;
     Point red;
   };
-  for (const Case& c : {Case{ImageOrientation::up, {4, 2}, {0.5, 0.5}},
-                        Case{ImageOrientation::down, {4, 2}, {3.5, 0.5}},
-                        Case{ImageOrientation::right, {2, 4}, {0.5, 0.5}},
-                        Case{ImageOrientation::left, {2, 4}, {0.5, 3.5}},
-                        Case{ImageOrientation::upMirrored, {4, 2}, {3.5, 0.5}}}) {
+  for (const Case& c :
+       {Case{ImageOrientation::up, {4, 2}, {0.5, 0.5}}, Case{ImageOrientation::down, {4, 2}, {3.5, 0.5}},
+        Case{ImageOrientation::right, {2, 4}, {0.5, 0.5}}, Case{ImageOrientation::left, {2, 4}, {0.5, 3.5}},
+        Case{ImageOrientation::upMirrored, {4, 2}, {3.5, 0.5}}}) {
     const Image turned = halves().withOrientation(c.orientation);
     EXPECT_EQ(turned.size(), c.size) << static_cast<int>(c.orientation);
     EXPECT_NEAR(pixelAt(turned, c.red).redComponent(), 1, 0.01) << static_cast<int>(c.orientation);

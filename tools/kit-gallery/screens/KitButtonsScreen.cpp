@@ -32,10 +32,9 @@ std::shared_ptr<ui::ViewController> makeKitButtonsScreen() {
     primary->setTitle("Add funds");
     primary->heightAnchor().constraintEqualToConstant(44)->setActive(true);
     stack.addArrangedSubview(primary);
-    auto outlined = makeStyled<ZMButton>(ButtonStyle(Font::mf(MFFont::muliBold, ZMFontSizes::fontSize14),
-                                                     Colors::mf(MFColors::white), Colors::mf(MFColors::brightSkyBlue),
-                                                     Colors::mf(MFColors::coolGrey),
-                                                     Colors::mf(MFColors::brightSkyBlue)));
+    auto outlined = makeStyled<ZMButton>(ButtonStyle(
+        Font::mf(MFFont::muliBold, ZMFontSizes::fontSize14), Colors::mf(MFColors::white),
+        Colors::mf(MFColors::brightSkyBlue), Colors::mf(MFColors::coolGrey), Colors::mf(MFColors::brightSkyBlue)));
     outlined->setTitle("Withdraw");
     outlined->heightAnchor().constraintEqualToConstant(40)->setActive(true);
     stack.addArrangedSubview(outlined);

@@ -10,17 +10,49 @@ namespace gallery {
 namespace {
 
 constexpr std::array<const char*, dazizo::kMFColorsCount> kMFNames{
-    "backgroundColor", "brightSkyBlue", "darkSlateBlue", "lightSkyBlue", "darkishBlue", "kermitGreen", "fadedRed",
-    "orangeRed", "squash", "dark", "battleshipGrey", "coolGrey", "paleGrey", "silver", "cardShadow", "white",
-    "clear", "lightKhaki", "greyishBrown", "layerDefaultColor", "iceBlue", "foreverWhite", "foreverBlack",
-    "darkSlateGradientColor", "foreverIceBlue", "separatorColor", "lightCyan", "systemBackground"};
-constexpr std::array<const char*, dazizo::kEQColorsCount> kEQNames{
-    "backgroundColor", "cardShadow", "clear", "darkLabel", "foreverBlack", "foreverGreyishBrown", "foreverWhite",
-    "greyBox", "greyishBrown", "labels", "layerDefaultColor", "lines", "mainBlue", "darkishBlue", "mainIndigo",
-    "newLines", "profitGreen", "sellRed", "softBlue", "squash", "successGreen", "systemBackground", "white",
-    "marigold", "beige", "subtleIndigo", "darkTwo", "foreverMainIndigo", "darkSlateblue", "successGreenAlphaTen",
-    "mainBlueAlphaSeven", "mango", "fadedGreyishBrown", "fadedSoftBlue", "panViewBackgroundColor",
-    "panViewBorderColor"};
+    "backgroundColor", "brightSkyBlue",  "darkSlateBlue",  "lightSkyBlue",
+    "darkishBlue",     "kermitGreen",    "fadedRed",       "orangeRed",
+    "squash",          "dark",           "battleshipGrey", "coolGrey",
+    "paleGrey",        "silver",         "cardShadow",     "white",
+    "clear",           "lightKhaki",     "greyishBrown",   "layerDefaultColor",
+    "iceBlue",         "foreverWhite",   "foreverBlack",   "darkSlateGradientColor",
+    "foreverIceBlue",  "separatorColor", "lightCyan",      "systemBackground"};
+constexpr std::array<const char*, dazizo::kEQColorsCount> kEQNames{"backgroundColor",
+                                                                   "cardShadow",
+                                                                   "clear",
+                                                                   "darkLabel",
+                                                                   "foreverBlack",
+                                                                   "foreverGreyishBrown",
+                                                                   "foreverWhite",
+                                                                   "greyBox",
+                                                                   "greyishBrown",
+                                                                   "labels",
+                                                                   "layerDefaultColor",
+                                                                   "lines",
+                                                                   "mainBlue",
+                                                                   "darkishBlue",
+                                                                   "mainIndigo",
+                                                                   "newLines",
+                                                                   "profitGreen",
+                                                                   "sellRed",
+                                                                   "softBlue",
+                                                                   "squash",
+                                                                   "successGreen",
+                                                                   "systemBackground",
+                                                                   "white",
+                                                                   "marigold",
+                                                                   "beige",
+                                                                   "subtleIndigo",
+                                                                   "darkTwo",
+                                                                   "foreverMainIndigo",
+                                                                   "darkSlateblue",
+                                                                   "successGreenAlphaTen",
+                                                                   "mainBlueAlphaSeven",
+                                                                   "mango",
+                                                                   "fadedGreyishBrown",
+                                                                   "fadedSoftBlue",
+                                                                   "panViewBackgroundColor",
+                                                                   "panViewBorderColor"};
 
 /// The palette as rows of five swatches.
 template <class Palette, std::size_t N>

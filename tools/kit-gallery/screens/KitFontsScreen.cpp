@@ -10,8 +10,8 @@ namespace {
 /// The face at 14 points as the user's text size makes it: small, the default, and the first accessibility size.
 std::shared_ptr<ui::View> faceRow(const dazizo::Font& font) {
   std::vector<std::shared_ptr<ui::View>> cells;
-  for (auto category : {ui::ContentSizeCategory::small, ui::ContentSizeCategory::large,
-                        ui::ContentSizeCategory::accessibilityMedium}) {
+  for (auto category :
+       {ui::ContentSizeCategory::small, ui::ContentSizeCategory::large, ui::ContentSizeCategory::accessibilityMedium}) {
     auto label = ui::View::make<ui::Label>();
     label->setText("₹1,234.50");
     label->setFont(font.uiFont().scaledForContentSizeCategory(category));

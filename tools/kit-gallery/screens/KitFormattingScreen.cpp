@@ -40,14 +40,14 @@ std::shared_ptr<ui::ViewController> makeKitFormattingScreen() {
                                       4));
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (double value : {0.0, 0.5, -1234.5, 99999.99, 150000.0, -150000.0, 9999999.99, 25000000.0, 1.2345e11, nan}) {
-      stack.addArrangedSubview(kit::row(
-          {kit::caption(plain(value), 10), valueLabel(currencify(value, 2).value_or("")),
-           valueLabel(toIndianNumberingSystemRepresentation(value, 2).value_or("")),
-           valueLabel(toFormattedCurrencyRepresentation(
-                          value, dazizo::currency_visual::VariableFontSize{dazizo::ZMFontSizes::fontSize16,
-                                                                           dazizo::ZMFontSizes::fontSize10})
-                          .amountInAttributedString)},
-          4));
+      stack.addArrangedSubview(
+          kit::row({kit::caption(plain(value), 10), valueLabel(currencify(value, 2).value_or("")),
+                    valueLabel(toIndianNumberingSystemRepresentation(value, 2).value_or("")),
+                    valueLabel(toFormattedCurrencyRepresentation(
+                                   value, dazizo::currency_visual::VariableFontSize{dazizo::ZMFontSizes::fontSize16,
+                                                                                    dazizo::ZMFontSizes::fontSize10})
+                                   .amountInAttributedString)},
+                   4));
     }
     stack.addArrangedSubview(kit::row({kit::caption("change %", 10), kit::caption("percent", 10),
                                        kit::caption("signed, coloured", 10), kit::caption("goal", 10)},

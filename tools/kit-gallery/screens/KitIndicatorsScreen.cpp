@@ -18,7 +18,8 @@ std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen() {
     loader->heightAnchor().constraintEqualToConstant(80)->setActive(true);
     loader->startAnimating();
     // A picture cannot show the loop: hold it where both triangles have risen and are fully shown.
-    for (const auto& [triangle, y] : {std::pair{loader->lightBlueTriangle(), 25.0}, std::pair{loader->darkBlueTriangle(), 31.0}}) {
+    for (const auto& [triangle, y] :
+         {std::pair{loader->lightBlueTriangle(), 25.0}, std::pair{loader->darkBlueTriangle(), 31.0}}) {
       triangle->layer()->removeAllAnimations();
       triangle->setAlpha(1);
       triangle->setCenter({triangle->center().x, y});

@@ -16,17 +16,17 @@ std::shared_ptr<ui::ViewController> makeKitLabelsScreen() {
     auto amount = makeStyled<ZMLabel>(amountStyle);
     amount->setText(number_format::currencify(1234567.891, 2).value_or(""));
     stack.addArrangedSubview(amount);
-    auto change = makeStyled<ZMLabel>(LabelStyle(Font::mf(MFFont::muliBold, ZMFontSizes::fontSize14),
-                                                 Colors::mf(MFColors::dark)));
-    change->setAttributedText(number_format::toFormattedPercentChangeRepresentation(
-        -2.349, PercentageRepresentationType::twoDigitFraction));
+    auto change = makeStyled<ZMLabel>(
+        LabelStyle(Font::mf(MFFont::muliBold, ZMFontSizes::fontSize14), Colors::mf(MFColors::dark)));
+    change->setAttributedText(
+        number_format::toFormattedPercentChangeRepresentation(-2.349, PercentageRepresentationType::twoDigitFraction));
     stack.addArrangedSubview(change);
 
     stack.addArrangedSubview(kit::caption("Masked amounts: values hidden, values shown, a text without digits", 13));
     std::vector<std::shared_ptr<ui::View>> masked;
-    for (const auto& [hidden, text] : {std::pair{true, std::string("₹12,34,567.89")},
-                                       std::pair{false, std::string("₹12,34,567.89")},
-                                       std::pair{true, std::string("--")}}) {
+    for (const auto& [hidden, text] :
+         {std::pair{true, std::string("₹12,34,567.89")}, std::pair{false, std::string("₹12,34,567.89")},
+          std::pair{true, std::string("--")}}) {
       auto label = makeStyled<ZMLabel>(amountStyle);
       label->setText(text);
       label->enableMasking(rx::Observable<bool>::just(hidden).asDriverOrEmpty());
@@ -35,9 +35,9 @@ std::shared_ptr<ui::ViewController> makeKitLabelsScreen() {
     stack.addArrangedSubview(kit::row(masked));
 
     stack.addArrangedSubview(kit::caption("Padding label (8 / 4 insets on a silver background)", 13));
-    auto padded = makeStyled<PaddingLabel>(LabelStyle(Font::mf(MFFont::muliSemiBold, ZMFontSizes::fontSize12),
-                                                      Colors::mf(MFColors::darkSlateBlue),
-                                                      Colors::mf(MFColors::silver)));
+    auto padded =
+        makeStyled<PaddingLabel>(LabelStyle(Font::mf(MFFont::muliSemiBold, ZMFontSizes::fontSize12),
+                                            Colors::mf(MFColors::darkSlateBlue), Colors::mf(MFColors::silver)));
     padded->setText("DELIVERY");
     padded->setPadding(4, 8, 4, 8);
     stack.addArrangedSubview(kit::row({padded, ui::View::make<ui::View>(), ui::View::make<ui::View>()}));
