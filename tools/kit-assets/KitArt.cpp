@@ -121,21 +121,23 @@ void lock(GraphicsContext& c, const Color& color) {
 void card(GraphicsContext& c, const Color& color) {
   stroke(c, BezierPath::roundedRect(box(3, 6, 18, 12), 2), color);
 }
+/// The eye button's art, on its own 20 by 10 point size.
 void eye(GraphicsContext& c, const Color& color, bool closed) {
   BezierPath lid;
-  lid.moveTo({3, 12});
-  lid.addQuadCurveTo({21, 12}, {12, 3});
-  if (!closed) {
-    lid.addQuadCurveTo({3, 12}, {12, 21});
-  }
-  stroke(c, lid, color);
   if (closed) {
-    for (double x : {7.0, 12.0, 17.0}) {
-      stroke(c, line({{x, 14.5}, {x + (x - 12) * 0.2, 17}}), color);
+    lid.moveTo({1.5, 3});
+    lid.addQuadCurveTo({18.5, 3}, {10, 9});
+    stroke(c, lid, color, 1.5);
+    for (double x : {5.0, 10.0, 15.0}) {
+      stroke(c, line({{x, 6.5}, {x + (x - 10) * 0.15, 8.8}}), color, 1.5);
     }
-  } else {
-    fill(c, circle({12, 12}, 3), color);
+    return;
   }
+  lid.moveTo({1.5, 5});
+  lid.addQuadCurveTo({18.5, 5}, {10, -1});
+  lid.addQuadCurveTo({1.5, 5}, {10, 11});
+  stroke(c, lid, color, 1.5);
+  fill(c, circle({10, 5}, 2.2), color);
 }
 void calendar(GraphicsContext& c, const Color& color) {
   stroke(c, BezierPath::roundedRect(box(4, 6, 16, 14), 2), color);
@@ -422,8 +424,8 @@ const std::vector<Art>& kitArt() {
       fill(c, circle({12, 12}, 9), white);
       stroke(c, circle({12, 12}, 9), blue, 1.5);
     });
-    icon("eyeOpen", [](auto& c) { eye(c, grey, false); });
-    icon("eyeClosed", [](auto& c) { eye(c, grey, true); });
+    picture("eyeOpen", {20, 10}, [](auto& c) { eye(c, grey, false); });
+    picture("eyeClosed", {20, 10}, [](auto& c) { eye(c, grey, true); });
     icon("bulb", [](auto& c) { bulb(c, squash); });
     icon("eq_uploadImage", [](auto& c) {
       stroke(c, line({{5, 15}, {5, 20}, {19, 20}, {19, 15}}), indigo);

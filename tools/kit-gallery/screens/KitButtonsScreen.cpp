@@ -60,9 +60,12 @@ std::shared_ptr<ui::ViewController> makeKitButtonsScreen() {
                                                       Colors::mf(MFColors::clear), Colors::mf(MFColors::dark),
                                                       Colors::mf(MFColors::coolGrey)));
       eye->setBackgroundImage(masked ? kit_image::eyeClosed() : kit_image::eyeOpen());
-      eye->widthAnchor().constraintEqualToConstant(24)->setActive(true);
-      eye->heightAnchor().constraintEqualToConstant(24)->setActive(true);
-      eyes.push_back(eye);
+      // The eye keeps its own 20 by 10 points; the holder only gives it its place in the row.
+      auto holder = ui::View::make<ui::View>();
+      holder->heightAnchor().constraintEqualToConstant(20)->setActive(true);
+      eye->setFrame({{0, 5}, {20, 10}});
+      holder->addSubview(eye);
+      eyes.push_back(holder);
     }
     stack.addArrangedSubview(kit::row(eyes));
   });
