@@ -19,6 +19,14 @@ public:
   virtual std::optional<Colors> borderColor() const = 0;
 };
 
+class ButtonStyle;
+
+namespace button_style {
+/// The kit's two ready-made button styles; each call makes a new value.
+ButtonStyle brightSkyBlueMuliBold18();
+ButtonStyle floatingActionButton();
+} // namespace button_style
+
 class ButtonStyle final : public ButtonStyleable {
 public:
   ButtonStyle(Font customFont, Colors backgroundColor, Colors titleTextColor, Colors disabledColor,
@@ -39,5 +47,16 @@ private:
   Colors titleTextColor_;
   Colors disabledColor_;
 };
+
+namespace button_style {
+inline ButtonStyle brightSkyBlueMuliBold18() {
+  return ButtonStyle(Font::mf(MFFont::muliBold, ZMFontSizes::fontSize18), Colors::mf(MFColors::brightSkyBlue),
+                     Colors::mf(MFColors::white), Colors::mf(MFColors::coolGrey));
+}
+inline ButtonStyle floatingActionButton() {
+  return ButtonStyle(Font::eq(EQFont::muliBold, ZMFontSizes::fontSize12), Colors::eq(EQColors::white),
+                     Colors::eq(EQColors::white), Colors::eq(EQColors::greyishBrown));
+}
+} // namespace button_style
 
 } // namespace dazizo

@@ -58,6 +58,7 @@ void Application::reset() {
   schemes_ = {"http", "https"};
   opened_.clear();
   shortcutItems.clear();
+  contentSizeCategory_ = ContentSizeCategory::large;
 }
 
 std::vector<std::shared_ptr<Window>> Application::windows() const {
@@ -212,6 +213,15 @@ void Application::simulateTerminate() {
     d->willTerminate(*this);
   }
   post(willTerminateNotification);
+}
+
+void Application::simulateContentSizeCategoryChange(ContentSizeCategory category) {
+  if (category == contentSizeCategory_) {
+    return;
+  }
+  contentSizeCategory_ = category;
+  foundation::NotificationCenter::defaultCenter().post(contentSizeCategoryDidChangeNotification, {},
+                                                       {{contentSizeCategoryNewValueKey, category}});
 }
 
 void Application::simulateMemoryWarning() {

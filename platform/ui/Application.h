@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/ui/Geometry.h"
+#include "platform/ui/TraitCollection.h"
 
 #include <functional>
 #include <map>
@@ -60,6 +61,10 @@ public:
   static inline const std::string willTerminateNotification = "UIApplicationWillTerminateNotification";
   static inline const std::string didReceiveMemoryWarningNotification =
       "UIApplicationDidReceiveMemoryWarningNotification";
+  /// Posted when the user's preferred text size changes, with the new category under `newValueKey`.
+  static inline const std::string contentSizeCategoryDidChangeNotification =
+      "UIContentSizeCategoryDidChangeNotification";
+  static inline const std::string contentSizeCategoryNewValueKey = "UIContentSizeCategoryNewValueKey";
 
   static Application& shared();
 
@@ -100,6 +105,11 @@ public:
   void simulateEnterForeground();
   void simulateTerminate();
   void simulateMemoryWarning();
+
+  /// The text size the user chose in the settings (large unless changed).
+  ContentSizeCategory preferredContentSizeCategory() const { return contentSizeCategory_; }
+  /// The user changes the text size: a changed category is posted with `contentSizeCategoryDidChangeNotification`.
+  void simulateContentSizeCategoryChange(ContentSizeCategory category);
   /// The device was shaken: `motionEnded(motionShake)` goes to the key window's first responder, else to the
   /// controller on top (the root's last presented one), and on along the responder chain.
   void simulateShake();
@@ -108,7 +118,8 @@ public:
   /// The user chose a home-screen shortcut; the delegate's completion value.
   bool simulateShortcutItem(const ApplicationShortcutItem& item);
 
-  /// Back to a fresh state: no delegate, no windows, inactive, default schemes, nothing opened (tests).
+  /// Back to a fresh state: no delegate, no windows, inactive, default schemes, nothing opened, the default text
+  /// size (tests).
   void reset();
 
   // For windows.
@@ -121,6 +132,7 @@ private:
                 const std::string& notification);
 
   ApplicationState state_ = ApplicationState::inactive;
+  ContentSizeCategory contentSizeCategory_ = ContentSizeCategory::large;
   std::vector<std::weak_ptr<Window>> windows_;
   std::weak_ptr<Window> keyWindow_;
   std::set<std::string> schemes_;

@@ -38,8 +38,9 @@ struct ParagraphStyle {
 };
 
 /// An image laid out inline as one character of the text. `bounds` places it against the baseline: y is the
-/// distance of its bottom above the baseline (negative lowers it), x a gap before it that the line advances by
-/// too; a zero-sized bounds uses the image's size.
+/// distance of its bottom above the baseline (negative lowers it); a positive x is a gap before it that the line
+/// advances by too, a negative x draws it that far back over what stands before it while it still takes its whole
+/// width in the line; a zero-sized bounds uses the image's size.
 struct TextAttachment {
   std::optional<Image> image;
   Rect bounds;

@@ -195,6 +195,18 @@ Color Color::secondarySystemBackground() {
   static const Color c = dynamic(rgb255(242, 242, 247), rgb255(28, 28, 30));
   return c;
 }
+Color Color::systemGroupedBackground() {
+  static const Color c = dynamic(rgb255(242, 242, 247), white(0));
+  return c;
+}
+Color Color::groupTableViewBackground() {
+  static const Color c = rgb255(239, 239, 244);
+  return c;
+}
+Color Color::systemGray5() {
+  static const Color c = dynamic(rgb255(229, 229, 234), rgb255(44, 44, 46));
+  return c;
+}
 Color Color::separator() {
   static const Color c = dynamic(rgb255(60, 60, 67, 0.29), rgb255(84, 84, 88, 0.6));
   return c;

@@ -73,6 +73,10 @@ public:
   static Color secondaryLabel();
   static Color systemBackground();
   static Color secondarySystemBackground();
+  static Color systemGroupedBackground();
+  /// The grouped table background of systems before dynamic colours (one fixed value).
+  static Color groupTableViewBackground();
+  static Color systemGray5();
   static Color separator();
 
 private:

@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "platform/foundation/Bundle.h"
+#include "platform/ui/ImageCoding.h"
 
 #include <cairo.h>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -85,34 +88,12 @@ Image Image::fromBitmap(std::shared_ptr<const Bitmap> bitmap, Float scale) {
 }
 
 std::optional<Image> Image::fromPNGFile(const std::filesystem::path& file, Float scale) {
-  cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
-  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(s);
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
     return std::nullopt;
   }
-  cairo_surface_t* argb = s;
-  if (cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32) {
-    argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
-                                      cairo_image_surface_get_height(s));
-    cairo_t* cr = cairo_create(argb);
-    cairo_set_source_surface(cr, s, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(s);
-  }
-  cairo_surface_flush(argb);
-  auto bitmap = std::make_shared<Bitmap>();
-  bitmap->width = cairo_image_surface_get_width(argb);
-  bitmap->height = cairo_image_surface_get_height(argb);
-  const int stride = cairo_image_surface_get_stride(argb);
-  const unsigned char* data = cairo_image_surface_get_data(argb);
-  bitmap->pixels.resize(static_cast<std::size_t>(bitmap->width) * bitmap->height);
-  for (int y = 0; y < bitmap->height; ++y) {
-    std::memcpy(&bitmap->pixels[static_cast<std::size_t>(y) * bitmap->width], data + y * stride,
-                static_cast<std::size_t>(bitmap->width) * 4);
-  }
-  cairo_surface_destroy(argb);
-  return fromBitmap(std::move(bitmap), scale);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return imageFromPNGData(bytes, scale);
 }
 
 std::optional<Image> Image::named(std::string_view name, std::string_view module) {
@@ -200,7 +181,72 @@ Image Image::resizableImage(const EdgeInsets& capInsets, ImageResizingMode mode)
 
 bool Image::operator==(const Image& o) const {
   return bitmap_ == o.bitmap_ && size_ == o.size_ && scale_ == o.scale_ && mode_ == o.mode_ && tint_ == o.tint_ &&
-         name_ == o.name_ && capInsets_ == o.capInsets_ && resizingMode_ == o.resizingMode_;
+         name_ == o.name_ && capInsets_ == o.capInsets_ && resizingMode_ == o.resizingMode_ &&
+         orientation_ == o.orientation_;
+}
+
+namespace {
+bool isQuarterTurn(ImageOrientation o) {
+  return o == ImageOrientation::left || o == ImageOrientation::right || o == ImageOrientation::leftMirrored ||
+         o == ImageOrientation::rightMirrored;
+}
+} // namespace
+
+Image Image::withOrientation(ImageOrientation orientation) const {
+  Image i = *this;
+  if (isQuarterTurn(orientation) != isQuarterTurn(orientation_)) {
+    i.size_ = {size_.height, size_.width};
+  }
+  i.orientation_ = orientation;
+  return i;
+}
+
+std::shared_ptr<const Bitmap> Image::orientedBitmap() const {
+  if (!bitmap_ || orientation_ == ImageOrientation::up) {
+    return bitmap_;
+  }
+  const int w = bitmap_->width;
+  const int h = bitmap_->height;
+  auto shown = std::make_shared<Bitmap>();
+  const bool quarter = isQuarterTurn(orientation_);
+  shown->width = quarter ? h : w;
+  shown->height = quarter ? w : h;
+  shown->pixels.resize(bitmap_->pixels.size());
+  for (int y = 0; y < shown->height; ++y) {
+    for (int x = 0; x < shown->width; ++x) {
+      // The stored pixel shown at (x, y).
+      int sx = x;
+      int sy = y;
+      switch (orientation_) {
+      case ImageOrientation::up:
+        break;
+      case ImageOrientation::down:
+        sx = w - 1 - x, sy = h - 1 - y;
+        break;
+      case ImageOrientation::right:
+        sx = y, sy = h - 1 - x;
+        break;
+      case ImageOrientation::left:
+        sx = w - 1 - y, sy = x;
+        break;
+      case ImageOrientation::upMirrored:
+        sx = w - 1 - x;
+        break;
+      case ImageOrientation::downMirrored:
+        sy = h - 1 - y;
+        break;
+      case ImageOrientation::leftMirrored:
+        sx = y, sy = x;
+        break;
+      case ImageOrientation::rightMirrored:
+        sx = w - 1 - y, sy = h - 1 - x;
+        break;
+      }
+      shown->pixels[static_cast<std::size_t>(y) * shown->width + x] =
+          bitmap_->pixels[static_cast<std::size_t>(sy) * w + sx];
+    }
+  }
+  return shown;
 }
 
 void ImageRegistry::registerImage(std::string_view module, std::string_view name, Image image) {

@@ -16,6 +16,9 @@
 namespace ui {
 
 enum class ImageRenderingMode { automatic, alwaysOriginal, alwaysTemplate };
+/// How the stored pixels are turned when shown: `right` turns them a quarter clockwise, `left` a quarter
+/// anticlockwise, `down` a half; the mirrored ones flip them across the vertical axis first.
+enum class ImageOrientation { up, down, left, right, upMirrored, downMirrored, leftMirrored, rightMirrored };
 enum class ImageResizingMode { tile, stretch };
 
 /// Premultiplied 32-bit ARGB pixels in native byte order (Cairo's ARGB32).
@@ -68,6 +71,13 @@ public:
   /// A copy whose caps (insets in points) keep their size when it is drawn larger or smaller: corners as they
   /// are, edges stretched along their side, the centre stretched both ways. Tiling is drawn as stretching.
   Image resizableImage(const EdgeInsets& capInsets, ImageResizingMode mode = ImageResizingMode::tile) const;
+
+  ImageOrientation imageOrientation() const { return orientation_; }
+  /// The same pixels shown turned by `orientation` (a camera photo's orientation); a quarter turn swaps the
+  /// width and height of `size()`. Drawing applies the turn.
+  Image withOrientation(ImageOrientation orientation) const;
+  /// The pixels as they are shown: the stored ones turned by the orientation (the stored ones for `up`).
+  std::shared_ptr<const Bitmap> orientedBitmap() const;
   const EdgeInsets& capInsets() const { return capInsets_; }
   ImageResizingMode resizingMode() const { return resizingMode_; }
 
@@ -83,6 +93,7 @@ private:
   std::string name_;
   EdgeInsets capInsets_;
   ImageResizingMode resizingMode_ = ImageResizingMode::stretch;
+  ImageOrientation orientation_ = ImageOrientation::up;
 };
 
 /// Named images of one module (for example "Razeve"); the empty module name is the shared registry.

@@ -30,6 +30,28 @@ void Label::setText(std::string text) {
   text_ = AttributedString(std::move(text));
   attributed_ = false;
   textChanged();
+  notifyTextObservers();
+}
+
+std::uint64_t Label::addTextObserver(TextObserver observer) {
+  const std::uint64_t id = ++nextTextObserverId_;
+  textObservers_.emplace_back(id, std::move(observer));
+  return id;
+}
+
+void Label::removeTextObserver(std::uint64_t id) {
+  std::erase_if(textObservers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Label::notifyTextObservers() {
+  if (textObservers_.empty()) {
+    return;
+  }
+  const auto observers = textObservers_;
+  const AttributedString current = attributedText();
+  for (const auto& [id, observer] : observers) {
+    observer(current);
+  }
 }
 
 AttributedString Label::attributedText() const {
@@ -54,6 +76,7 @@ void Label::setAttributedText(AttributedString text) {
     alignment_ = first.paragraphStyle->alignment;
   }
   textChanged();
+  notifyTextObservers();
 }
 
 void Label::contentSizeCategoryDidChange() {

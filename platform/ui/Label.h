@@ -4,6 +4,11 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/View.h"
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace ui {
 
 class Label : public View {
@@ -17,6 +22,11 @@ public:
   AttributedString attributedText() const;
   void setAttributedText(AttributedString text);
   bool hasAttributedText() const { return attributed_; }
+  /// Called after every `setText` and `setAttributedText` with the label's attributed text (main thread). An
+  /// observer may set the text again; observers added or removed meanwhile take effect from the next change.
+  using TextObserver = std::function<void(const AttributedString&)>;
+  std::uint64_t addTextObserver(TextObserver observer);
+  void removeTextObserver(std::uint64_t id);
 
   const Font& font() const { return font_; }
   void setFont(const Font& f);
@@ -50,6 +60,7 @@ protected:
 private:
   TextMeasurement measure(Float width) const;
   void textChanged();
+  void notifyTextObservers();
 
   AttributedString text_;
   bool attributed_ = false;
@@ -61,6 +72,8 @@ private:
   Float preferredMaxLayoutWidth_ = 0;
   Float layoutWidth_ = 0;
   mutable std::optional<std::pair<Float, TextMeasurement>> cache_;
+  std::vector<std::pair<std::uint64_t, TextObserver>> textObservers_;
+  std::uint64_t nextTextObserverId_ = 0;
 };
 
 class ImageView : public View {

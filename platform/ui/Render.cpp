@@ -52,7 +52,8 @@ void concat(cairo_t* cr, const AffineTransform& t) {
 }
 
 void drawImage(cairo_t* cr, const Image& image, const Rect& rect, std::optional<Color> tint) {
-  const auto& bitmap = image.bitmap();
+  // Drawn as shown: turned by the image's orientation.
+  const auto bitmap = image.orientedBitmap();
   if (!bitmap || bitmap->width == 0 || bitmap->height == 0 || rect.isEmpty()) {
     return;
   }
@@ -426,6 +427,14 @@ void renderInContext(View& view, GraphicsContext& context) {
   cairo_save(cr);
   cairo_translate(cr, -view.bounds().minX(), -view.bounds().minY());
   renderLayer(cr, *view.layer(), true);
+  cairo_restore(cr);
+}
+
+void renderLayerInContext(const Layer& layer, GraphicsContext& context) {
+  auto* cr = static_cast<cairo_t*>(context.native());
+  cairo_save(cr);
+  cairo_translate(cr, -layer.bounds().minX(), -layer.bounds().minY());
+  renderLayer(cr, layer, true);
   cairo_restore(cr);
 }
 

@@ -36,19 +36,46 @@ void ActivityIndicatorView::setHidesWhenStopped(bool hides) {
   }
 }
 
-ProgressView::ProgressView(ProgressViewStyle) {}
+ProgressView::ProgressView(ProgressViewStyle)
+    : track_(std::make_shared<View>()), fill_(std::make_shared<View>()) {}
 
-void ProgressView::setProgress(float progress, bool) {
-  progress_ = std::clamp(progress, 0.0f, 1.0f);
-  setNeedsDisplay();
+void ProgressView::attachParts() {
+  if (weak_from_this().expired()) {
+    return; // still being made: the parts join at the first layout
+  }
+  if (track_->superviewPointer() != this) {
+    addSubview(track_);
+  }
+  if (fill_->superviewPointer() != this) {
+    addSubview(fill_);
+  }
 }
 
-void ProgressView::draw(const Rect&, GraphicsContext& context) {
+void ProgressView::didMoveToSuperview() {
+  attachParts();
+}
+
+void ProgressView::placeFill() {
   const Rect b = bounds();
-  context.setFillColor(trackTintColor.value_or(Color::white(0.9)).resolvedColor(traitCollection()));
-  context.fill(b);
-  context.setFillColor(progressTintColor.value_or(tintColor()).resolvedColor(traitCollection()));
-  context.fill(Rect(b.minX(), b.minY(), b.width() * progress_, b.height()));
+  fill_->setFrame(Rect(0, 0, b.width() * progress_, b.height()));
+}
+
+void ProgressView::layoutSubviews() {
+  attachParts();
+  const Rect b = bounds();
+  track_->setFrame(Rect(0, 0, b.width(), b.height()));
+  track_->setBackgroundColor(trackTintColor.value_or(Color::white(0.9)));
+  fill_->setBackgroundColor(progressTintColor.value_or(tintColor()));
+  placeFill();
+}
+
+void ProgressView::setProgress(float progress, bool animated) {
+  progress_ = std::clamp(progress, 0.0f, 1.0f);
+  if (animated) {
+    animate(0.25, [this] { placeFill(); });
+  } else {
+    placeFill();
+  }
 }
 
 VisualEffectView::VisualEffectView(std::optional<BlurEffect> effect)

@@ -11,9 +11,10 @@ class ActivityIndicatorView : public View {
 public:
   explicit ActivityIndicatorView(ActivityIndicatorStyle style = ActivityIndicatorStyle::medium);
   ActivityIndicatorStyle style() const { return style_; }
-  void startAnimating();
+  /// Subclasses that draw their own animation override both and call the base.
+  virtual void startAnimating();
   /// Hides the view when `hidesWhenStopped` is set.
-  void stopAnimating();
+  virtual void stopAnimating();
   bool isAnimating() const { return animating_; }
   bool hidesWhenStopped() const { return hidesWhenStopped_; }
   void setHidesWhenStopped(bool hides);
@@ -28,6 +29,8 @@ private:
 
 enum class ProgressViewStyle { defaultStyle, bar };
 
+/// A bar of two subviews, as on the platform: the track over the whole bounds and the filled part from the leading
+/// edge, as wide as the progress. An animated change moves the fill's width on the clock (0.25 s).
 class ProgressView : public View {
 public:
   explicit ProgressView(ProgressViewStyle style = ProgressViewStyle::defaultStyle);
@@ -37,10 +40,21 @@ public:
   std::optional<Color> progressTintColor;
   std::optional<Color> trackTintColor;
   Size intrinsicContentSize() const override { return {kNoIntrinsicMetric, 4}; }
-  void draw(const Rect& rect, GraphicsContext& context) override;
+  void layoutSubviews() override;
+
+  const std::shared_ptr<View>& trackView() const { return track_; }
+  const std::shared_ptr<View>& fillView() const { return fill_; }
+
+protected:
+  void didMoveToSuperview() override;
 
 private:
+  void attachParts();
+  void placeFill();
+
   float progress_ = 0;
+  std::shared_ptr<View> track_;
+  std::shared_ptr<View> fill_;
 };
 
 enum class BlurEffectStyle {

@@ -165,6 +165,23 @@ rx::Binder<bool> isAnimating(const std::shared_ptr<ActivityIndicatorView>& indic
     }
   });
 }
+rx::Observable<AttributedString> attributedTextChanges(const std::shared_ptr<Label>& label) {
+  std::weak_ptr<Label> weak = label;
+  return rx::Observable<AttributedString>::create([weak](const rx::Observer<AttributedString>& observer) {
+    const auto target = weak.lock();
+    if (!target) {
+      observer.onCompleted();
+      return rx::Disposable();
+    }
+    const auto id = target->addTextObserver([observer](const AttributedString& text) { observer.onNext(text); });
+    return rx::Disposable::create([weak, id] {
+      if (const auto l = weak.lock()) {
+        l->removeTextObserver(id);
+      }
+    });
+  });
+}
+
 rx::Binder<float> progress(const std::shared_ptr<ProgressView>& progressView) {
   return rx::Binder<float>(progressView, [](ProgressView& v, float p) { v.setProgress(p); });
 }

@@ -71,6 +71,9 @@ rx::Binder<bool> isEnabled(const std::shared_ptr<ui::Control>& control);
 rx::Binder<bool> isSelected(const std::shared_ptr<ui::Control>& control);
 rx::Binder<std::optional<std::string>> text(const std::shared_ptr<ui::Label>& label);
 rx::Binder<std::optional<ui::AttributedString>> attributedText(const std::shared_ptr<ui::Label>& label);
+/// The label's attributed text after each change of its text (not the text it has now), on the main thread; the
+/// label is held weakly, and a subscription made after it is gone completes at once.
+rx::Observable<ui::AttributedString> attributedTextChanges(const std::shared_ptr<ui::Label>& label);
 rx::Binder<ui::Color> textColor(const std::shared_ptr<ui::Label>& label);
 rx::Binder<std::optional<ui::Image>> image(const std::shared_ptr<ui::ImageView>& imageView);
 rx::Binder<std::optional<std::string>> title(const std::shared_ptr<ui::Button>& button,

@@ -167,8 +167,10 @@ LaidOutText layoutText(const AttributedString& text, Float width, int numberOfLi
     if (a.attachment) {
       // Only the attachment characters become the image; other text under the attribute stays text.
       const Size size = a.attachment->displaySize();
+      // A positive x is a gap before the image that the line advances by; a negative x only moves the image
+      // back over what stands before it, and the image still takes its whole width, so text never covers it.
       PangoRectangle box{0, units(-(a.attachment->bounds.origin.y + size.height)),
-                         units(std::max<Float>(0, a.attachment->bounds.origin.x + size.width)), units(size.height)};
+                         units(std::max<Float>(0, a.attachment->bounds.origin.x) + size.width), units(size.height)};
       const std::string_view marker(kAttachmentCharacter);
       for (std::size_t at = s.find(marker, b0); at != std::string::npos && at + marker.size() <= b1;
            at = s.find(marker, at + marker.size())) {

@@ -1,3 +1,5 @@
+#include "platform/foundation/NotificationCenter.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "platform/uirx/Reactive.h"
 #include "platform/uirx/ReactiveControllers.h"
@@ -133,4 +135,44 @@ TEST(Bindings, LifecycleStreamsFireBeforeTheControllersOwnMethods) {
   window->makeKeyAndVisible();
   EXPECT_EQ(log, (std::vector<std::string>{"rx viewDidLoad", "viewDidLoad", "rx viewWillAppear", "viewWillAppear",
                                            "rx viewDidAppear", "viewDidAppear"}));
+}
+
+TEST(Bindings, LabelTextChangesArriveForEveryKindOfSetUntilDisposed) {
+  rx::DisposeBag bag;
+  auto label = std::make_shared<Label>();
+  label->setText("before");
+  std::vector<std::string> seen;
+  rxui::attributedTextChanges(label)
+      .subscribe([&](const AttributedString& text) { seen.push_back(text.string()); })
+      .disposed(bag);
+  label->setText("₹10");
+  label->setAttributedText(AttributedString("₹20"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"₹10", "₹20"}));
+  bag = rx::DisposeBag();
+  label->setText("₹30");
+  EXPECT_EQ(seen.size(), 2u);
+
+  std::weak_ptr<Label> weak = label;
+  auto changes = rxui::attributedTextChanges(label);
+  label.reset();
+  EXPECT_TRUE(weak.expired());
+  bool completed = false;
+  changes.subscribe([](const AttributedString&) {}, {}, [&] { completed = true; }).disposed(bag);
+  EXPECT_TRUE(completed);
+}
+
+TEST(Bindings, PreferredTextSizeChangesArePostedOnce) {
+  auto& app = ui::Application::shared();
+  std::vector<ContentSizeCategory> posted;
+  auto token = foundation::NotificationCenter::defaultCenter().addObserver(
+      Application::contentSizeCategoryDidChangeNotification, [&](const foundation::Notification& n) {
+        posted.push_back(*n.value<ContentSizeCategory>(Application::contentSizeCategoryNewValueKey));
+      });
+  EXPECT_EQ(app.preferredContentSizeCategory(), ContentSizeCategory::large);
+  app.simulateContentSizeCategoryChange(ContentSizeCategory::accessibilityLarge);
+  app.simulateContentSizeCategoryChange(ContentSizeCategory::accessibilityLarge);
+  EXPECT_EQ(app.preferredContentSizeCategory(), ContentSizeCategory::accessibilityLarge);
+  EXPECT_EQ(posted, (std::vector<ContentSizeCategory>{ContentSizeCategory::accessibilityLarge}));
+  app.reset();
+  EXPECT_EQ(app.preferredContentSizeCategory(), ContentSizeCategory::large);
 }

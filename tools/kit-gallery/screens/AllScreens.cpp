@@ -7,6 +7,14 @@ void addAllScreens(Registry& registry) {
   registry.add("Labels", makeLabelsScreen);
   registry.add("Buttons", makeButtonsScreen);
   registry.add("Text field", makeTextFieldScreen);
+  registry.add("Kit colours", makeKitColorsScreen);
+  registry.add("Kit fonts", makeKitFontsScreen);
+  registry.add("Kit formatting", makeKitFormattingScreen);
+  registry.add("Kit images", makeKitAssetsScreen);
+  registry.add("Kit labels", makeKitLabelsScreen);
+  registry.add("Kit submit button", makeKitSubmitButtonScreen);
+  registry.add("Kit buttons", makeKitButtonsScreen);
+  registry.add("Kit indicators and progress", makeKitIndicatorsScreen);
 }
 
 } // namespace gallery

@@ -10,5 +10,14 @@ namespace gallery {
 std::shared_ptr<ui::ViewController> makeLabelsScreen();
 std::shared_ptr<ui::ViewController> makeButtonsScreen();
 std::shared_ptr<ui::ViewController> makeTextFieldScreen();
+// The UI kit's own components.
+std::shared_ptr<ui::ViewController> makeKitColorsScreen();
+std::shared_ptr<ui::ViewController> makeKitFontsScreen();
+std::shared_ptr<ui::ViewController> makeKitFormattingScreen();
+std::shared_ptr<ui::ViewController> makeKitAssetsScreen();
+std::shared_ptr<ui::ViewController> makeKitLabelsScreen();
+std::shared_ptr<ui::ViewController> makeKitSubmitButtonScreen();
+std::shared_ptr<ui::ViewController> makeKitButtonsScreen();
+std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
 
 } // namespace gallery
