@@ -50,9 +50,20 @@ TEST_F(GalleryTest, ExportsEveryScreenInLightAndDark) {
     names.push_back(entry.path().filename().string());
   }
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"buttons-dark.png", "buttons-light.png", "components-dark.png",
-                                             "components-light.png", "labels-dark.png", "labels-light.png",
-                                             "text-field-dark.png", "text-field-light.png"}));
+  // The list itself and every registered screen, each once in either appearance.
+  std::vector<std::string> expected;
+  for (const auto& slug : [&] {
+         std::vector<std::string> slugs{"components"};
+         for (const auto& screen : registry.screens())
+           slugs.push_back(gallery::slug(screen.name));
+         return slugs;
+       }()) {
+    expected.push_back(slug + "-dark.png");
+    expected.push_back(slug + "-light.png");
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_TRUE(std::binary_search(names.begin(), names.end(), std::string("text-field-light.png")));
   EXPECT_EQ(gallery::slug("Text field (2)"), "text-field-2");
 }
 
