@@ -165,12 +165,12 @@ private:
 
   std::shared_ptr<const networking::APIClientConfigurationDataSource> clientConfiguration_;
   std::atomic<ConnectionState> connectionState_{ConnectionState::disconnected};
-  std::shared_ptr<const ConnectionManagerDataSource> dataSource;
+  const std::shared_ptr<const ConnectionManagerDataSource> dataSource_;
   std::int64_t currentRetryAttempt_ = 0;
-  std::unique_ptr<rx::DisposeBag> onlineStatusDisposeBag;
+  std::unique_ptr<rx::DisposeBag> onlineStatusDisposeBag_;
   std::weak_ptr<ConnectionManagerDelegate> delegate_;
-  foundation::ObserverToken didBecomeActiveToken;
-  foundation::ObserverToken willResignActiveToken;
+  foundation::ObserverToken didBecomeActiveToken_;
+  foundation::ObserverToken willResignActiveToken_;
 };
 
 } // namespace razeve
