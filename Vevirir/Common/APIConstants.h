@@ -135,6 +135,11 @@ struct APIConstants {
   struct PastOrders {
     static constexpr std::string_view viewAll = "/order/info/past/v1/search";
   };
+  struct Portfolio {
+    struct Positions {
+      static constexpr std::string_view orderHistoryUrl = "/order/info/v1/positiondetails";
+    };
+  };
 
   // Pages of the product's public web site, the same in every environment.
   struct MenuConstants {
