@@ -363,7 +363,8 @@ struct Keychain::Impl {
     statement.bind(4, query.accessGroup);
   }
 
-  std::expected<std::vector<Row>, SecStatus> select(const KeychainQuery& query, std::int64_t limit) DUDUV_REQUIRES(mutex) {
+  std::expected<std::vector<Row>, SecStatus> select(const KeychainQuery& query, std::int64_t limit)
+      DUDUV_REQUIRES(mutex) {
     Statement statement(db, selectSQL);
     if (!statement.prepared()) {
       return std::unexpected(statusForSQLite(statement.prepareResult()));
