@@ -62,44 +62,44 @@ SecStatus statusForSQLite(int rc) {
 
 class Statement {
 public:
-  Statement(sqlite3* db, const char* sql) { rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
-  ~Statement() { sqlite3_finalize(stmt); }
+  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
-  bool prepared() const { return rc == SQLITE_OK; }
-  int prepareResult() const { return rc; }
+  bool prepared() const { return rc_ == SQLITE_OK; }
+  int prepareResult() const { return rc_; }
 
   void bind(int index, const std::optional<std::string>& text) {
     if (text) {
       bind(index, *text);
     } else {
-      sqlite3_bind_null(stmt, index);
+      sqlite3_bind_null(stmt_, index);
     }
   }
   void bind(int index, const std::string& text) {
-    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
-  void bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt, index, value); }
+  void bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
   void bind(int index, const Bytes& bytes) {
-    sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
   }
 
-  int step() { return sqlite3_step(stmt); }
+  int step() { return sqlite3_step(stmt_); }
 
-  std::int64_t integer(int column) const { return sqlite3_column_int64(stmt, column); }
+  std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
   std::string text(int column) const {
-    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return chars ? std::string(chars, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return chars ? std::string(chars, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
   }
   Bytes blob(int column) const {
-    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
-    return data ? Bytes(data, data + sqlite3_column_bytes(stmt, column)) : Bytes();
+    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, column));
+    return data ? Bytes(data, data + sqlite3_column_bytes(stmt_, column)) : Bytes();
   }
 
 private:
-  sqlite3_stmt* stmt = nullptr;
-  int rc = SQLITE_ERROR;
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_ = SQLITE_ERROR;
 };
 
 struct Row {
@@ -520,45 +520,45 @@ Keychain& Keychain::shared() {
   return keychain;
 }
 
-Keychain::Keychain(KeychainConfiguration configuration) : impl(std::make_unique<Impl>(std::move(configuration))) {}
+Keychain::Keychain(KeychainConfiguration configuration) : impl_(std::make_unique<Impl>(std::move(configuration))) {}
 
 Keychain::~Keychain() = default;
 
 SecStatus Keychain::add(const KeychainAttributes& attributes) {
-  foundation::LockGuard lock(impl->mutex);
-  if (const SecStatus status = impl->ensureOpen(); status != SecStatus::success) {
+  foundation::LockGuard lock(impl_->mutex);
+  if (const SecStatus status = impl_->ensureOpen(); status != SecStatus::success) {
     return status;
   }
-  return impl->add(attributes);
+  return impl_->add(attributes);
 }
 
 std::expected<std::vector<KeychainItem>, SecStatus> Keychain::copyMatching(const KeychainQuery& query) {
-  foundation::LockGuard lock(impl->mutex);
-  if (const SecStatus status = impl->ensureOpen(); status != SecStatus::success) {
+  foundation::LockGuard lock(impl_->mutex);
+  if (const SecStatus status = impl_->ensureOpen(); status != SecStatus::success) {
     return std::unexpected(status);
   }
-  return impl->copyMatching(query);
+  return impl_->copyMatching(query);
 }
 
 SecStatus Keychain::update(const KeychainQuery& query, const KeychainAttributes& changes) {
-  foundation::LockGuard lock(impl->mutex);
-  if (const SecStatus status = impl->ensureOpen(); status != SecStatus::success) {
+  foundation::LockGuard lock(impl_->mutex);
+  if (const SecStatus status = impl_->ensureOpen(); status != SecStatus::success) {
     return status;
   }
-  return impl->update(query, changes);
+  return impl_->update(query, changes);
 }
 
 SecStatus Keychain::remove(const KeychainQuery& query) {
-  foundation::LockGuard lock(impl->mutex);
-  if (const SecStatus status = impl->ensureOpen(); status != SecStatus::success) {
+  foundation::LockGuard lock(impl_->mutex);
+  if (const SecStatus status = impl_->ensureOpen(); status != SecStatus::success) {
     return status;
   }
-  return impl->remove(query);
+  return impl_->remove(query);
 }
 
 std::vector<fs::path> Keychain::setAsideDatabases() const {
-  foundation::LockGuard lock(impl->mutex);
-  return impl->setAside;
+  foundation::LockGuard lock(impl_->mutex);
+  return impl_->setAside;
 }
 
 } // namespace security
