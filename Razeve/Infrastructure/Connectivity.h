@@ -35,7 +35,7 @@ public:
 
 private:
   Connectivity();
-  std::shared_ptr<device::Reachability> reachability;
+  std::shared_ptr<device::Reachability> reachability_;
 };
 
 } // namespace razeve

@@ -26,11 +26,11 @@ public:
   NumberStyles::Diff<foundation::Decimal> ltpDiff() const;
 
 private:
-  float lastTradePrice = 0;
-  float openPrice = 0;
-  float closingPrice = 0;
-  float highestPriceOfTheDay = 0;
-  float lowestPriceOfTheDay = 0;
+  float lastTradePrice_ = 0;
+  float openPrice_ = 0;
+  float closingPrice_ = 0;
+  float highestPriceOfTheDay_ = 0;
+  float lowestPriceOfTheDay_ = 0;
 };
 
 } // namespace razeve

@@ -67,17 +67,17 @@ public:
   // True only while fetching.
   bool shouldReconnect() override;
 
-  const std::shared_ptr<ConnectionManageable>& connectionManager() const { return connection; }
+  const std::shared_ptr<ConnectionManageable>& connectionManager() const { return connection_; }
 
 private:
   explicit OrderStockManager(const OrderStockManagerDataSource& dataSource)
-      : connection(dataSource.connectionManager()), dataBuilder(dataSource.dataBuilder()) {}
+      : connection_(dataSource.connectionManager()), dataBuilder_(dataSource.dataBuilder()) {}
 
-  mutable std::mutex mutex;
+  mutable std::mutex mutex_;
   std::weak_ptr<StockDataBuilderDelegate> delegate_;
-  std::shared_ptr<ConnectionManageable> connection;
-  std::shared_ptr<StockDataBuildable> dataBuilder;
-  std::optional<StockRequestType::Kind> requestType;
+  std::shared_ptr<ConnectionManageable> connection_;
+  std::shared_ptr<StockDataBuildable> dataBuilder_;
+  std::optional<StockRequestType::Kind> requestType_;
 };
 
 } // namespace razeve

@@ -22,10 +22,10 @@ public:
   foundation::Decimal lowestPriceOfDay() const;
 
 private:
-  float openingPrice = 0;
-  float closingPrice = 0;
-  float highestPriceOfTheDay = 0;
-  float lowestPriceOfTheDay = 0;
+  float openingPrice_ = 0;
+  float closingPrice_ = 0;
+  float highestPriceOfTheDay_ = 0;
+  float lowestPriceOfTheDay_ = 0;
 };
 
 // Payload (4 bytes): 0 last traded price.
@@ -52,8 +52,8 @@ public:
   foundation::Decimal previousClose() const;
 
 private:
-  float prevClose = 0;
-  float openInterestOfStock = 0;
+  float prevClose_ = 0;
+  float openInterestOfStock_ = 0;
 };
 
 // Payload (8 bytes): 0 52-week high, 4 52-week low.
@@ -69,8 +69,8 @@ public:
   foundation::Decimal lowDecimal() const;
 
 private:
-  float high = 0;
-  float low = 0;
+  float high_ = 0;
+  float low_ = 0;
 };
 
 } // namespace razeve

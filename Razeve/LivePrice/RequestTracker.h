@@ -60,9 +60,9 @@ private:
   void trackDelete(const StockRequestType& request, std::int8_t addCode);
   std::vector<StockRequestDataModel> keysOf(const StockRequestType& request) const;
 
-  mutable std::mutex mutex;
-  std::unordered_map<std::size_t, std::shared_ptr<RequestTrackerDataModel>> dictTracker;
-  std::unordered_map<std::string, std::int64_t> subscriptionTracker;
+  mutable std::mutex mutex_;
+  std::unordered_map<std::size_t, std::shared_ptr<RequestTrackerDataModel>> dictTracker_;
+  std::unordered_map<std::string, std::int64_t> subscriptionTracker_;
 };
 
 } // namespace razeve

@@ -96,16 +96,16 @@ public:
 
   bool beginContentAccess() {
     bool expected = false;
-    return isBeingAccessed.compare_exchange_strong(expected, true);
+    return isBeingAccessed_.compare_exchange_strong(expected, true);
   }
-  void endContentAccess() { isBeingAccessed = false; }
+  void endContentAccess() { isBeingAccessed_ = false; }
   void discardContentIfPossible() {}
   bool isContentDiscarded() const { return false; }
 
   const Value value;
 
 private:
-  std::atomic<bool> isBeingAccessed{false};
+  std::atomic<bool> isBeingAccessed_{false};
 };
 
 } // namespace razeve

@@ -45,7 +45,7 @@ public:
   void constructResponseModels(const foundation::Data& message);
 
 private:
-  mutable std::mutex delegateMutex;
+  mutable std::mutex delegateMutex_;
   std::weak_ptr<StockDataParserDelegate> delegate_;
 };
 

@@ -86,26 +86,26 @@ public:
   class FieldCursor {
   public:
     explicit FieldCursor(std::span<const std::uint8_t> arr, std::int64_t startIndex = 0)
-        : arr(arr), index(startIndex) {}
+        : arr_(arr), index_(startIndex) {}
     template <class T>
     FieldCursor& read(T& field) {
       if (!ok) {
         return *this;
       }
-      const auto run = arrayBasedOn<T>(index, arr);
+      const auto run = arrayBasedOn<T>(index_, arr_);
       if (!run) {
         ok = false;
         return *this;
       }
       initializeValueFrom(run->bytes, field);
-      index = run->lastIndex + 1;
+      index_ = run->lastIndex + 1;
       return *this;
     }
     bool ok = true;
 
   private:
-    std::span<const std::uint8_t> arr;
-    std::int64_t index;
+    std::span<const std::uint8_t> arr_;
+    std::int64_t index_;
   };
 
 protected:

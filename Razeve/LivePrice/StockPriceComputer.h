@@ -40,9 +40,9 @@ public:
   std::optional<StockPriceModel> computeModel(const ScripDataHolder& packet);
 
 private:
-  std::optional<foundation::Decimal> currentPrice;
-  std::optional<foundation::Decimal> prevClose;
-  std::optional<std::int64_t> volume;
+  std::optional<foundation::Decimal> currentPrice_;
+  std::optional<foundation::Decimal> prevClose_;
+  std::optional<std::int64_t> volume_;
 };
 
 // The decimal rounded half to even to two places, written with exactly two decimals.

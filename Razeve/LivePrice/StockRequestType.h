@@ -39,9 +39,9 @@ public:
 
   Kind kind() const { return kind_; }
   // The keys of the four set kinds; null for the others.
-  const StockRequestKeys* keys() const { return std::get_if<StockRequestKeys>(&payload); }
+  const StockRequestKeys* keys() const { return std::get_if<StockRequestKeys>(&payload_); }
   // The key of the two market-depth kinds; null for the others.
-  const StockRequestDataModel* key() const { return std::get_if<StockRequestDataModel>(&payload); }
+  const StockRequestDataModel* key() const { return std::get_if<StockRequestDataModel>(&payload_); }
 
   // 12, 23, 24, 13, 25, 28 for the six subscription kinds; nothing for the other three.
   std::optional<std::int8_t> requestCode() const;
@@ -57,9 +57,9 @@ public:
 
 private:
   using Payload = std::variant<std::monostate, StockRequestKeys, StockRequestDataModel>;
-  StockRequestType(Kind kind, Payload payload) : kind_(kind), payload(std::move(payload)) {}
+  StockRequestType(Kind kind, Payload payload) : kind_(kind), payload_(std::move(payload)) {}
   Kind kind_;
-  Payload payload;
+  Payload payload_;
 };
 
 // The keys to subscribe and to unsubscribe when the scrips on a screen change.

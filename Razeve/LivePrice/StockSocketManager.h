@@ -86,24 +86,24 @@ public:
 
   // The queue of requests waiting for the connection (made on first use).
   const StockRequestQueue& requestQueue();
-  const std::shared_ptr<RequestTrackable>& requestTracker() const { return tracker; }
-  const std::shared_ptr<ConnectionManageable>& connectionManager() const { return connection; }
+  const std::shared_ptr<RequestTrackable>& requestTracker() const { return tracker_; }
+  const std::shared_ptr<ConnectionManageable>& connectionManager() const { return connection_; }
 
 private:
   explicit StockSocketManager(const StockDataBuilderDataSource& dataSource);
   StockRequestQueue& queue();
   void handleOnMain(const StockRequestType& type);
 
-  mutable std::mutex delegateMutex;
+  mutable std::mutex delegateMutex_;
   std::weak_ptr<StockDataBuilderDelegate> delegate_;
   // The delegate taken once for the message being parsed, so its packets do not each lock and promote it.
-  std::shared_ptr<StockDataBuilderDelegate> messageDelegate;
-  std::shared_ptr<StockDataBuildable> dataParser;
-  std::shared_ptr<StockDataRequestable> dataRequester;
-  std::shared_ptr<ConnectionManageable> connection;
-  std::int64_t requestQueueCapacity;
+  std::shared_ptr<StockDataBuilderDelegate> messageDelegate_;
+  std::shared_ptr<StockDataBuildable> dataParser_;
+  std::shared_ptr<StockDataRequestable> dataRequester_;
+  std::shared_ptr<ConnectionManageable> connection_;
+  std::int64_t requestQueueCapacity_;
   std::unique_ptr<StockRequestQueue> requestQueue_;
-  std::shared_ptr<RequestTrackable> tracker;
+  std::shared_ptr<RequestTrackable> tracker_;
 };
 
 } // namespace razeve

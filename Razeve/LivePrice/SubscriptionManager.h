@@ -18,11 +18,11 @@ public:
 class SubscriptionManager final : public SubscriptionManageable {
 public:
   SubscriptionManagerResultModel constructSubscriptionModel(const StockRequestKeys& newSet) override;
-  void clearData() override { lastSubscribedScripts.clear(); }
-  StockRequestKeys fetchLastSubscribedSecurities() const override { return lastSubscribedScripts; }
+  void clearData() override { lastSubscribedScripts_.clear(); }
+  StockRequestKeys fetchLastSubscribedSecurities() const override { return lastSubscribedScripts_; }
 
 private:
-  StockRequestKeys lastSubscribedScripts;
+  StockRequestKeys lastSubscribedScripts_;
 };
 
 } // namespace razeve

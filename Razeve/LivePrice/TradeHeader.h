@@ -21,17 +21,17 @@ public:
   foundation::Decimal lastTradedPrice() const;
   foundation::Decimal avgPrice() const;
   foundation::Decimal avgStockPrice() const { return avgPrice(); }
-  std::int64_t volume() const { return static_cast<std::int64_t>(volumeTraded); }
-  std::int64_t openInterestVal() const { return static_cast<std::int64_t>(openInterest); }
+  std::int64_t volume() const { return static_cast<std::int64_t>(volumeTraded_); }
+  std::int64_t openInterestVal() const { return static_cast<std::int64_t>(openInterest_); }
 
 private:
-  float stockLastTrade = 0;
-  std::uint32_t volumeTraded = 0;
-  std::uint16_t tradeQuantity = 0;
-  float averageStockPrice = 0;
-  std::int32_t openInterest = 0;
+  float stockLastTrade_ = 0;
+  std::uint32_t volumeTraded_ = 0;
+  std::uint16_t tradeQuantity_ = 0;
+  float averageStockPrice_ = 0;
+  std::int32_t openInterest_ = 0;
   std::int32_t lastTradeTime_ = 0;
-  std::int32_t lastUpdateTime = 0;
+  std::int32_t lastUpdateTime_ = 0;
 };
 
 } // namespace razeve
