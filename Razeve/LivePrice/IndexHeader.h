@@ -7,7 +7,7 @@
 
 namespace razeve {
 
-// Payload (20 bytes, little-endian f32): 0 last value, 4 open, 8 previous close, 12 high, 16 low.
+/// Payload (20 bytes, little-endian f32): 0 last value, 4 open, 8 previous close, 12 high, 16 low.
 class IndexHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 20;
@@ -22,7 +22,7 @@ public:
   foundation::Decimal todayLow() const;
   foundation::Decimal open() const;
 
-  // The change from the previous close to the last value; a zero change when the previous close is 0.
+  /// The change from the previous close to the last value; a zero change when the previous close is 0.
   NumberStyles::Diff<foundation::Decimal> ltpDiff() const;
 
 private:

@@ -37,7 +37,7 @@ struct OrderStockManagerDataModel final : OrderStockManagerDataSource {
   std::shared_ptr<StockDataBuildable> builder;
 };
 
-// Order messages are not parsed: this builder is kept but does nothing.
+/// Order messages are not parsed: this builder is kept but does nothing.
 class OrderDataParser final : public StockDataBuildable {
 public:
   std::shared_ptr<StockDataParserDelegate> delegate() const override { return delegate_.lock(); }
@@ -56,7 +56,7 @@ public:
 
   std::shared_ptr<StockDataBuilderDelegate> delegate() const override;
   void setDelegate(std::weak_ptr<StockDataBuilderDelegate> delegate) override;
-  // True for fetchOrders and stopOrderBroadcast.
+  /// True for fetchOrders and stopOrderBroadcast.
   bool canHandleRequest(const StockRequestType& type) const override;
   void handleRequestType(const StockRequestType& type) override;
 
@@ -64,7 +64,7 @@ public:
   void dataReceived(const foundation::Data& data) override;
   void disconnected() override;
   void errorReceived(const ConnectionManagerError& error) override;
-  // True only while fetching.
+  /// True only while fetching.
   bool shouldReconnect() override;
 
   const std::shared_ptr<ConnectionManageable>& connectionManager() const { return connection_; }

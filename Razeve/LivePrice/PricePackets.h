@@ -7,7 +7,7 @@
 
 namespace razeve {
 
-// Payload (16 bytes): 0 open, 4 close, 8 high, 12 low.
+/// Payload (16 bytes): 0 open, 4 close, 8 high, 12 low.
 class OHLCHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 16;
@@ -28,7 +28,7 @@ private:
   float lowestPriceOfTheDay_ = 0;
 };
 
-// Payload (4 bytes): 0 last traded price.
+/// Payload (4 bytes): 0 last traded price.
 class PriceHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 4;
@@ -40,7 +40,7 @@ public:
   float lastTradePrice = 0;
 };
 
-// Payload (8 bytes): 0 previous close, 4 open interest.
+/// Payload (8 bytes): 0 previous close, 4 open interest.
 class PreviousCloseHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 8;
@@ -56,7 +56,7 @@ private:
   float openInterestOfStock_ = 0;
 };
 
-// Payload (8 bytes): 0 52-week high, 4 52-week low.
+/// Payload (8 bytes): 0 52-week high, 4 52-week low.
 class FiftyTwoWeeksHighLowHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 8;

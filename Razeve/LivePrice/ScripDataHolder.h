@@ -65,8 +65,8 @@ private:
   std::array<Packet, kindCount> slots_ DUDUV_GUARDED_BY(mutex_);
 };
 
-// The scrip key in an object cache: equal to another key only when that one is a key over the same type with an
-// equal value; hashes as its key.
+/// The scrip key in an object cache: equal to another key only when that one is a key over the same type with an
+/// equal value; hashes as its key.
 class CacheObject {
 public:
   virtual ~CacheObject() = default;
@@ -86,7 +86,7 @@ public:
   const Key key;
 };
 
-// A cached value that is never discarded. Access marks are one flag, not a count.
+/// A cached value that is never discarded. Access marks are one flag, not a count.
 template <class Value>
 class CustomValue final : public CacheObject {
 public:

@@ -26,7 +26,7 @@ struct URLRequest;
 
 namespace razeve {
 
-// What screens reach the hub through.
+/// What screens reach the hub through.
 class StockDataAccessible {
 public:
   virtual ~StockDataAccessible() = default;

@@ -9,7 +9,7 @@ namespace razeve {
 class SubscriptionManageable {
 public:
   virtual ~SubscriptionManageable() = default;
-  // The additions and removals against the last set; the new set becomes the last one when anything changed.
+  /// The additions and removals against the last set; the new set becomes the last one when anything changed.
   virtual SubscriptionManagerResultModel constructSubscriptionModel(const StockRequestKeys& newSet) = 0;
   virtual void clearData() = 0;
   virtual StockRequestKeys fetchLastSubscribedSecurities() const = 0;

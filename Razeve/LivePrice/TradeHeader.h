@@ -6,12 +6,12 @@
 
 namespace razeve {
 
-// Payload (26 bytes, little-endian): 0 last price f32, 4 trade quantity u16, 6 volume u32, 10 average price f32,
-// 14 open interest i32, 18 last trade time i32, 22 last update time i32.
+/// Payload (26 bytes, little-endian): 0 last price f32, 4 trade quantity u16, 6 volume u32, 10 average price f32,
+/// 14 open interest i32, 18 last trade time i32, 22 last update time i32.
 class TradeHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 26;
-  // Nothing for fewer than 26 bytes; bytes after the 26th are ignored.
+  /// Nothing for fewer than 26 bytes; bytes after the 26th are ignored.
   static std::optional<TradeHeader> fromData(std::span<const std::uint8_t> data);
 
   StockHeaderPacket packetIdentifier() const override { return StockHeaderPacket::trade; }

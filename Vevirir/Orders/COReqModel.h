@@ -15,12 +15,12 @@ class KeyedEncodingContainer;
 namespace vevirir {
 
 struct COReqModel {
-  // Values are stored as given: prices are rounded by the order form before.
+  /// Values are stored as given: prices are rounded by the order form before.
   COReqModel(std::string txnType, std::string exchange, std::string segment, std::string securityId,
              std::int64_t quantity, OrderType orderType, foundation::Decimal price,
              std::optional<foundation::Decimal> triggerPrice);
 
-  // Names the order and leg being modified; empty texts are sent as they are.
+  /// Names the order and leg being modified; empty texts are sent as they are.
   void updateModifyDetails(std::string mktType, std::string orderNo, std::int64_t serialNo, std::int64_t groupId,
                            std::string legNo);
 
@@ -38,7 +38,7 @@ struct COReqModel {
   OrderType getOrderType() const { return orderType_; }
   const std::optional<foundation::Decimal>& getTriggerPrice() const { return triggerPrice_; }
 
-  // Set by the routers for after-market orders.
+  /// Set by the routers for after-market orders.
   std::optional<bool> offMarketFlag;
   std::optional<std::string> mktType;
   std::optional<std::string> orderNo;

@@ -22,7 +22,7 @@ public:
     if (bufferSize_ > 0) {
       foundation::LockGuard lock(bufferMutex_);
       if (buffer_.size() == bufferSize_) {
-        // Full: the oldest element's storage takes the newest.
+        /// Full: the oldest element's storage takes the newest.
         buffer_[oldest_].assign(ops_, value);
         oldest_ = (oldest_ + 1) % buffer_.size();
       } else {
@@ -30,8 +30,8 @@ public:
       }
     }
     Delivering delivering(*this);
-    // Subscribers added meanwhile (re-entrantly) are not part of this delivery. The list is neither shrunk nor
-    // cleared while a delivery runs, so the entries stay put.
+    /// Subscribers added meanwhile (re-entrantly) are not part of this delivery. The list is neither shrunk nor
+    /// cleared while a delivery runs, so the entries stay put.
     const std::size_t n = observers_.size();
     for (std::size_t i = 0; i < n; ++i) {
       Entry* entry = observers_[i].get();
@@ -120,7 +120,7 @@ private:
   /// Marks a delivery in progress; the last one out drops disposed entries.
   struct Delivering {
     explicit Delivering(SubjectCore& c) DUDUV_REQUIRES(c.emitMutex_) : core(c) { ++core.delivering_; }
-    // Runs where the constructor did, with the delivery's lock still held.
+    /// Runs where the constructor did, with the delivery's lock still held.
     ~Delivering() DUDUV_NO_THREAD_SAFETY_ANALYSIS {
       --core.delivering_;
       core.compactIfIdle();
