@@ -95,6 +95,15 @@ struct APIConstants {
     static constexpr std::string_view confirmEmail = "/pf-kyc/v1/confirm/%lld/type/EMAIL/communication";
     static constexpr std::string_view storeOnboardingPlatform = "/onboarding/v1/fe/user/%lld/product/%@/platform";
   };
+  struct FnOKYC {
+    static constexpr std::string_view buckets =
+        "/onboarding/v1/fe/user/%lld/product/EQUITY/subProduct/FO/buckets/journey";
+    static constexpr std::string_view optInData = "/data/v1/fno.json";
+    static constexpr std::string_view holdingStatement = "/kyc/v1/equity/user/%lld/holdingStatement";
+    static constexpr std::string_view incomeType = "/kyc/v1/equity/proofOfIncomeTypes";
+    static constexpr std::string_view uploadIncomeDocument = "/kyc/v1/equity/user/%lld/subProduct/FO/documents";
+    static constexpr std::string_view userFnOKycError = "/onboarding/v1/user/%lld/product/EQUITY/subProduct/FO/steps";
+  };
   struct Subscription {
     static constexpr std::string_view subscriptionPlanList = "/subscription/v2/plan/list";
     static constexpr std::string_view subscriptionPlanDetail = "/subscription/v2/plan/%@";
