@@ -19,12 +19,12 @@ std::shared_ptr<OrderStockManager> OrderStockManager::make(const OrderStockManag
 }
 
 std::shared_ptr<StockDataBuilderDelegate> OrderStockManager::delegate() const {
-  std::lock_guard lock(mutex_);
+  foundation::LockGuard lock(mutex_);
   return delegate_.lock();
 }
 
 void OrderStockManager::setDelegate(std::weak_ptr<StockDataBuilderDelegate> delegate) {
-  std::lock_guard lock(mutex_);
+  foundation::LockGuard lock(mutex_);
   delegate_ = std::move(delegate);
 }
 
@@ -42,7 +42,7 @@ void OrderStockManager::handleRequestType(const StockRequestType& type) {
     log("Order Broadcast socket disconnected");
     connection_->closeConnection();
   }
-  std::lock_guard lock(mutex_);
+  foundation::LockGuard lock(mutex_);
   requestType_ = type.kind();
 }
 
@@ -69,7 +69,7 @@ void OrderStockManager::errorReceived(const ConnectionManagerError& error) {
 bool OrderStockManager::shouldReconnect() {
   bool fetching = false;
   {
-    std::lock_guard lock(mutex_);
+    foundation::LockGuard lock(mutex_);
     fetching = requestType_ == Kind::fetchOrders;
   }
   if (fetching) {

@@ -5,8 +5,8 @@
 #include "Razeve/LivePrice/ConnectionManager.h"
 #include "Razeve/LivePrice/SocketResponseConstructible.h"
 #include "Razeve/LivePrice/StockDataParser.h"
+#include "platform/foundation/Mutex.h"
 
-#include <mutex>
 #include <optional>
 
 namespace razeve {
@@ -73,11 +73,11 @@ private:
   explicit OrderStockManager(const OrderStockManagerDataSource& dataSource)
       : connection_(dataSource.connectionManager()), dataBuilder_(dataSource.dataBuilder()) {}
 
-  mutable std::mutex mutex_;
-  std::weak_ptr<StockDataBuilderDelegate> delegate_;
+  mutable foundation::Mutex mutex_;
+  std::weak_ptr<StockDataBuilderDelegate> delegate_ DUDUV_GUARDED_BY(mutex_);
   std::shared_ptr<ConnectionManageable> connection_;
   std::shared_ptr<StockDataBuildable> dataBuilder_;
-  std::optional<StockRequestType::Kind> requestType_;
+  std::optional<StockRequestType::Kind> requestType_ DUDUV_GUARDED_BY(mutex_);
 };
 
 } // namespace razeve

@@ -53,7 +53,7 @@ std::vector<StockRequestDataModel> RequestTracker::keysOf(const StockRequestType
 }
 
 void RequestTracker::trackRequest(const StockRequestType& request) {
-  std::lock_guard lock(mutex_);
+  foundation::LockGuard lock(mutex_);
   const Kind kind = request.kind();
   if (isAdd(kind)) {
     trackAdd(request, *addCodeOf(kind));
@@ -104,14 +104,14 @@ void RequestTracker::trackDelete(const StockRequestType& request, std::int8_t ad
 }
 
 bool RequestTracker::areRequestsActive() const {
-  std::lock_guard lock(mutex_);
+  foundation::LockGuard lock(mutex_);
   return !dictTracker_.empty();
 }
 
 void RequestTracker::performClosureOnActiveRequests(const std::function<void(const StockRequestType&)>& closure) const {
   std::vector<StockRequestType> requests;
   {
-    std::lock_guard lock(mutex_);
+    foundation::LockGuard lock(mutex_);
     for (const auto& [hash, entry] : dictTracker_) {
       requests.push_back(entry->request);
     }
@@ -122,13 +122,13 @@ void RequestTracker::performClosureOnActiveRequests(const std::function<void(con
 }
 
 void RequestTracker::clearData() {
-  std::lock_guard lock(mutex_);
+  foundation::LockGuard lock(mutex_);
   dictTracker_.clear();
   subscriptionTracker_.clear();
 }
 
 std::optional<StockRequestType> RequestTracker::validate(const StockRequestType& request) const {
-  std::lock_guard lock(mutex_);
+  foundation::LockGuard lock(mutex_);
   const Kind kind = request.kind();
   if (!isDelete(kind)) {
     return request;
@@ -154,13 +154,13 @@ std::optional<StockRequestType> RequestTracker::validate(const StockRequestType&
 }
 
 std::int64_t RequestTracker::requestCount(const StockRequestType& request) const {
-  std::lock_guard lock(mutex_);
+  foundation::LockGuard lock(mutex_);
   const auto found = dictTracker_.find(request.hashValue());
   return found == dictTracker_.end() ? 0 : found->second->count;
 }
 
 std::int64_t RequestTracker::scripCount(const StockRequestDataModel& key, std::int8_t addCode) const {
-  std::lock_guard lock(mutex_);
+  foundation::LockGuard lock(mutex_);
   const auto found = subscriptionTracker_.find(scripKey(key, addCode));
   return found == subscriptionTracker_.end() ? 0 : found->second;
 }

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "Razeve/LivePrice/StockRequestType.h"
+#include "platform/foundation/Mutex.h"
 
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -56,13 +56,13 @@ public:
   static std::string scripKey(const StockRequestDataModel& key, std::int8_t addCode);
 
 private:
-  void trackAdd(const StockRequestType& request, std::int8_t addCode);
-  void trackDelete(const StockRequestType& request, std::int8_t addCode);
+  void trackAdd(const StockRequestType& request, std::int8_t addCode) DUDUV_REQUIRES(mutex_);
+  void trackDelete(const StockRequestType& request, std::int8_t addCode) DUDUV_REQUIRES(mutex_);
   std::vector<StockRequestDataModel> keysOf(const StockRequestType& request) const;
 
-  mutable std::mutex mutex_;
-  std::unordered_map<std::size_t, std::shared_ptr<RequestTrackerDataModel>> dictTracker_;
-  std::unordered_map<std::string, std::int64_t> subscriptionTracker_;
+  mutable foundation::Mutex mutex_;
+  std::unordered_map<std::size_t, std::shared_ptr<RequestTrackerDataModel>> dictTracker_ DUDUV_GUARDED_BY(mutex_);
+  std::unordered_map<std::string, std::int64_t> subscriptionTracker_ DUDUV_GUARDED_BY(mutex_);
 };
 
 } // namespace razeve

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "Razeve/LivePrice/StockHeaderPacket.h"
-
-#include <mutex>
+#include "platform/foundation/Mutex.h"
 
 namespace foundation {
 class Data;
@@ -45,8 +44,8 @@ public:
   void constructResponseModels(const foundation::Data& message);
 
 private:
-  mutable std::mutex delegateMutex_;
-  std::weak_ptr<StockDataParserDelegate> delegate_;
+  mutable foundation::Mutex delegateMutex_;
+  std::weak_ptr<StockDataParserDelegate> delegate_ DUDUV_GUARDED_BY(delegateMutex_);
 };
 
 } // namespace razeve

@@ -28,12 +28,12 @@ StockSocketManager::StockSocketManager(const StockDataBuilderDataSource& dataSou
       tracker_(dataSource.requestTracker()) {}
 
 std::shared_ptr<StockDataBuilderDelegate> StockSocketManager::delegate() const {
-  std::lock_guard lock(delegateMutex_);
+  foundation::LockGuard lock(delegateMutex_);
   return delegate_.lock();
 }
 
 void StockSocketManager::setDelegate(std::weak_ptr<StockDataBuilderDelegate> delegate) {
-  std::lock_guard lock(delegateMutex_);
+  foundation::LockGuard lock(delegateMutex_);
   delegate_ = std::move(delegate);
 }
 

@@ -8,9 +8,9 @@
 #include "Razeve/LivePrice/SocketResponseConstructible.h"
 #include "Razeve/LivePrice/StockDataParser.h"
 #include "Razeve/LivePrice/StockRequestQueue.h"
+#include "platform/foundation/Mutex.h"
 
 #include <memory>
-#include <mutex>
 
 namespace razeve {
 
@@ -94,8 +94,8 @@ private:
   StockRequestQueue& queue();
   void handleOnMain(const StockRequestType& type);
 
-  mutable std::mutex delegateMutex_;
-  std::weak_ptr<StockDataBuilderDelegate> delegate_;
+  mutable foundation::Mutex delegateMutex_;
+  std::weak_ptr<StockDataBuilderDelegate> delegate_ DUDUV_GUARDED_BY(delegateMutex_);
   /// The delegate taken once for the message being parsed, so its packets do not each lock and promote it.
   std::shared_ptr<StockDataBuilderDelegate> messageDelegate_;
   std::shared_ptr<StockDataBuildable> dataParser_;
