@@ -1,8 +1,12 @@
 // Decodes arbitrary bytes as an order-like record (nested arrays, maps, optional fields, raw-value enums), as a
-// generic JSON value, and re-encodes what decoded. Any crash, sanitizer report or escaped exception is a bug.
+// generic JSON value, and re-encodes what decoded. Any crash, sanitizer report or escaped exception is a bug, and
+// so is a record that reads nothing of the document decoding where another JSON parser refuses it, or failing
+// where that parser accepts it.
 #include "platform/foundation/JSONDecoder.h"
 #include "platform/foundation/JSONEncoder.h"
 #include "platform/foundation/JSONValue.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -96,6 +100,48 @@ struct Order {
   }
 };
 
+// Reads nothing: whether it decodes depends on the document's syntax alone.
+struct Nothing {
+  static Nothing decode(SingleValueDecodingContainer&) { return {}; }
+};
+
+// Whether `text` is JSON as nlohmann's parser sees it; nothing where it cannot tell: it refuses a number beyond
+// the double range (valid JSON) and stops there, and it skips a byte order mark that the decoder does not.
+std::optional<bool> otherParserAccepts(std::string_view text) {
+  struct Sax : nlohmann::json_sax<nlohmann::json> {
+    int errorId = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+      errorId = e.id;
+      return false;
+    }
+  };
+  if (text.starts_with("\xEF\xBB\xBF")) {
+    return std::nullopt;
+  }
+  if (text.find('\0') != std::string_view::npos) {
+    return false; // never JSON (inside a string it must be escaped); nlohmann's parser reads it as the end
+  }
+  Sax sax;
+  const bool accepted = nlohmann::json::sax_parse(text.begin(), text.end(), &sax);
+  constexpr int kNumberOverflow = 406;
+  if (sax.errorId == kNumberOverflow) {
+    return std::nullopt;
+  }
+  return accepted;
+}
+
 struct Reply {
   std::optional<std::string> status;
   std::vector<Order> data;
@@ -111,6 +157,11 @@ struct Reply {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+  if (const auto accepted = otherParserAccepts(text)) {
+    if (JSONDecoder::decode<Nothing>(text).has_value() != *accepted) {
+      std::abort();
+    }
+  }
   if (auto reply = JSONDecoder::decode<Reply>(text)) {
     for (const auto& order : reply->data) {
       auto body = JSONEncoder::encode(order);

@@ -1,12 +1,13 @@
 #include "platform/foundation/JSONDecoder.h"
 #include "platform/foundation/internal/JSONNumber.h"
+#include "platform/foundation/internal/JSONString.h"
+#include "platform/foundation/internal/JSONSyntax.h"
 
 #include "platform/foundation/JSONValue.h"
 #include "platform/foundation/StringUtils.h"
 
 #include <simdjson.h>
 
-#include <bit>
 #include <cstring>
 #include <new>
 
@@ -89,6 +90,29 @@ std::string_view trimmedToken(std::string_view text) {
                       std::string("malformed JSON (") + simdjson::error_message(code) + ")");
 }
 
+[[noreturn]] void throwSyntaxError(const json_detail::SyntaxError& error) {
+  throw DecodingError(DecodingError::Kind::invalidJSON, "",
+                      "malformed JSON at byte " + std::to_string(error.offset) + " (" + error.what + ")");
+}
+
+// The parser's first stage refused the document; for the faults it does not place, find the place here.
+[[noreturn]] void throwScanFailure(std::string_view json, simdjson::error_code code) {
+  if (code == simdjson::UTF8_ERROR || code == simdjson::UNESCAPED_CHARS || code == simdjson::UNCLOSED_STRING) {
+    if (auto error = json_detail::findScanError(json)) {
+      throwSyntaxError(*error);
+    }
+  }
+  const json_detail::PathNode root{};
+  throwInvalid(&root, code);
+}
+
+// The parser's first stage leaves the offsets of all tokens in an index that the document's cursor starts
+// from; the syntax check walks that index rather than finding the tokens again.
+struct DocumentTokens : od::document {
+  static const std::uint32_t* of(od::document& doc) { return (doc.*&DocumentTokens::iter).root_position(); }
+};
+static_assert(std::is_same_v<od::token_position, const std::uint32_t*>);
+
 // A read of `expected` failed with `code`: say what was there instead.
 [[noreturn]] void throwReadFailure(od::value& v, const json_detail::PathNode* path, simdjson::error_code code,
                                    const char* expected) {
@@ -112,57 +136,11 @@ std::string_view trimmedToken(std::string_view text) {
   throwInvalid(path, code);
 }
 
-// Unescapes a JSON string body (starting after its opening quote) straight into `out`. The document was
-// checked for closed strings, valid UTF-8 and control characters before, and its buffer is padded. Values
-// are unescaped here rather than in the parser's string buffer, which is sized for reading each string once.
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
-bool readHex4(const char* p, std::uint32_t& out) {
-  out = 0;
-  for (int i = 0; i < 4; ++i) {
-    const int d = hexDigit(p[i]);
-    if (d < 0) {
-      return false;
-    }
-    out = out * 16 + static_cast<std::uint32_t>(d);
-  }
-  return true;
-}
-
-// The first quote or backslash at or after p. The buffer is padded past the document and every string in it
-// is closed, so whole words can be read up to the stop.
-const char* plainRunEnd(const char* p) {
-  constexpr std::uint64_t ones = 0x0101010101010101ULL;
-  constexpr std::uint64_t highs = 0x8080808080808080ULL;
-  for (;; p += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    const std::uint64_t quotes = word ^ (ones * '"');
-    const std::uint64_t slashes = word ^ (ones * '\\');
-    const std::uint64_t hits = ((quotes - ones) & ~quotes & highs) | ((slashes - ones) & ~slashes & highs);
-    if (hits) {
-      if constexpr (std::endian::native == std::endian::little) {
-        return p + (std::countr_zero(hits) >> 3);
-      } else {
-        while (*p != '"' && *p != '\\') {
-          ++p;
-        }
-        return p;
-      }
-    }
-  }
-}
-
+// Unescapes a JSON string body (starting after its opening quote) straight into `out`. The document's syntax
+// was checked before, and its buffer is padded. Values are unescaped here rather than in the parser's string
+// buffer, which is sized for reading each string once.
 bool unescapeInto(const char* p, std::string& out) {
-  const char* end = plainRunEnd(p);
+  const char* end = json_detail::plainRunEnd(p);
   if (*end == '"') { // no escapes: one copy
     out.assign(p, static_cast<std::size_t>(end - p));
     return true;
@@ -170,59 +148,20 @@ bool unescapeInto(const char* p, std::string& out) {
   out.clear();
   for (;;) {
     const char* run = p;
-    p = plainRunEnd(p);
+    p = json_detail::plainRunEnd(p);
     out.append(run, static_cast<std::size_t>(p - run));
     if (*p == '"') {
       return true;
     }
     ++p; // backslash
-    switch (*p++) {
-    case '"':
-      out.push_back('"');
-      break;
-    case '\\':
-      out.push_back('\\');
-      break;
-    case '/':
-      out.push_back('/');
-      break;
-    case 'b':
-      out.push_back('\b');
-      break;
-    case 'f':
-      out.push_back('\f');
-      break;
-    case 'n':
-      out.push_back('\n');
-      break;
-    case 'r':
-      out.push_back('\r');
-      break;
-    case 't':
-      out.push_back('\t');
-      break;
-    case 'u': {
-      std::uint32_t unit;
-      if (!readHex4(p, unit)) {
-        return false;
-      }
-      p += 4;
-      if (unit >= 0xDC00 && unit <= 0xDFFF) {
-        return false; // low surrogate without a high one
-      }
-      if (unit >= 0xD800 && unit <= 0xDBFF) {
-        std::uint32_t low;
-        if (p[0] != '\\' || p[1] != 'u' || !readHex4(p + 2, low) || low < 0xDC00 || low > 0xDFFF) {
-          return false;
-        }
-        p += 6;
-        unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
-      }
-      string_format::appendUTF8(out, unit);
-      break;
-    }
-    default:
+    std::uint32_t codePoint;
+    if (!json_detail::readEscape(p, codePoint)) {
       return false;
+    }
+    if (codePoint < 0x80) {
+      out.push_back(static_cast<char>(codePoint));
+    } else {
+      string_format::appendUTF8(out, codePoint);
     }
   }
 }
@@ -245,6 +184,7 @@ struct ParserState {
   od::parser parser;
   std::string buffer;
   std::vector<Member> members; // the keyed containers' tables, innermost last
+  std::string openBrackets;    // the syntax check's scratch room
   Prediction predictions[kPredictions];
   bool busy = false;
 };
@@ -625,7 +565,7 @@ bool KeyedDecodingContainer::find(std::string_view key, json_detail::Slot& out) 
         ++it;
         pending_ = false;
       }
-      if (!(it != it)) { // closed: the end of the object, or a syntax error that the end-of-document check reports
+      if (!(it != it)) { // the end of the object (the document's syntax was checked before)
         complete_ = true;
         break;
       }
@@ -864,8 +804,7 @@ bool UnkeyedDecodingContainer::isAtEnd() {
     ++it;
     pendingAdvance_ = false;
   }
-  // The iterator ignores its argument: this asks "still inside the array". A cursor that stopped on a syntax
-  // error closes too; the check for unread content at the end of the document reports those.
+  // The iterator ignores its argument: this asks "still inside the array".
   return !(it != it);
 }
 
@@ -935,7 +874,10 @@ std::optional<DecodingError> json_detail::decodeDocument(std::string_view json, 
   try {
     od::document doc;
     if (auto code = state->parser.iterate(buffer.data(), length, buffer.size()).get(doc)) {
-      throwInvalid(&rootPath, code);
+      throwScanFailure(json, code);
+    }
+    if (auto error = json_detail::checkSyntax(buffer.data(), length, DocumentTokens::of(doc), state->openBrackets)) {
+      throwSyntaxError(*error);
     }
     alignas(SingleValueDecodingContainer) unsigned char storage[sizeof(SingleValueDecodingContainer)];
     SingleValueDecodingContainer* root = JSONDecoderAccess::makeRoot(storage);
@@ -944,33 +886,21 @@ std::optional<DecodingError> json_detail::decodeDocument(std::string_view json, 
       ~Destroy() { p->~SingleValueDecodingContainer(); }
     } destroy{root};
 
-    {
-      od::array array;
-      if (auto code = doc.get_array().get(array)) {
-        throwInvalid(&rootPath, code);
-      }
-      od::array_iterator it;
-      if (auto code = array.begin().get(it)) {
-        throwInvalid(&rootPath, code);
-      }
-      if (!(it != it)) {
-        throw DecodingError(DecodingError::Kind::invalidJSON, "", "empty document");
-      }
-      od::value v;
-      if (auto code = (*it).get(v)) {
-        throwInvalid(&rootPath, code);
-      }
-      JSONDecoderAccess::setValue(*root, v);
-      fn(ctx, *root);
-      ++it;
-      if (it != it) {
-        throw DecodingError(DecodingError::Kind::invalidJSON, "", "malformed JSON (more than one top-level value)");
-      }
+    // The syntax check saw exactly one value inside the added brackets.
+    od::array array;
+    if (auto code = doc.get_array().get(array)) {
+      throwInvalid(&rootPath, code);
     }
-    const char* location = nullptr;
-    if (doc.current_location().get(location) != simdjson::OUT_OF_BOUNDS) {
-      throw DecodingError(DecodingError::Kind::invalidJSON, "", "malformed JSON (unexpected content)");
+    od::array_iterator it;
+    if (auto code = array.begin().get(it)) {
+      throwInvalid(&rootPath, code);
     }
+    od::value v;
+    if (auto code = (*it).get(v)) {
+      throwInvalid(&rootPath, code);
+    }
+    JSONDecoderAccess::setValue(*root, v);
+    fn(ctx, *root);
   } catch (DecodingError& e) {
     return std::move(e);
   } catch (const std::bad_alloc&) {

@@ -12,10 +12,12 @@
 // std::optional<U>, std::vector<U>, std::map<std::string, U>, Data (base64 text), JSONValue and Decimal (exact
 // from the number's source text; include Decimal.h where you decode one).
 //
-// Rules: a missing key fails `decode` with keyNotFound; null fails `decode` with valueNotFound; `decodeIfPresent`
-// gives nothing for a missing key or null; a value of the wrong JSON type fails the whole decode with an error
-// naming the key path ("data.orders[3].price: expected number, found string"). Keys are matched against the raw
-// (unescaped) key text of the document, so record keys should be plain text without escapes. Unknown keys are
+// Rules: a document that is not JSON fails with invalidJSON naming the byte where it goes wrong ("malformed JSON
+// at byte 27 (invalid number)"), whether or not the record reads that part: the whole text is checked before any
+// member is read. A missing key fails `decode` with keyNotFound; null fails `decode` with valueNotFound;
+// `decodeIfPresent` gives nothing for a missing key or null; a value of the wrong JSON type fails the whole decode
+// with an error naming the key path ("data.orders[3].price: expected number, found string"). Keys are matched against
+// the raw (unescaped) key text of the document, so record keys should be plain text without escapes. Unknown keys are
 // skipped. Decoding never throws past JSONDecoder::decode; inside a record's decode, failures travel as
 // DecodingError exceptions, and a record may throw its own with `c.dataCorruptedError(key, why)`.
 //

@@ -187,6 +187,10 @@ std::shared_ptr<URLSessionDataTask> APIClient::send(const APIRequestable& reques
   }
 
   std::string logLine = http.method + " " + loggableAddress(http.url);
+  if (const std::string shown = request.loggableEndpoint(), sent = request.endpoint(); shown != sent) {
+    logLine =
+        http.method + " " + loggableAddress(http.url.substr(0, http.url.find('/', http.url.find("://") + 3))) + shown;
+  }
   const auto started = std::chrono::steady_clock::now();
   auto task = urlSession_->send(
       std::move(http), pins,

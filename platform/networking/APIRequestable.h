@@ -123,8 +123,10 @@ class APIRequestable {
 public:
   virtual ~APIRequestable() = default;
 
-  /// The path, beginning with "/".
+  /// The path, beginning with "/". A "%HH" escape in it is sent as it is (one segment may hold an escaped "/").
   virtual std::string endpoint() const = 0;
+  /// The path as log lines show it; a router whose path carries a secret (a token, a one-time password) masks it.
+  virtual std::string loggableEndpoint() const { return endpoint(); }
   virtual APIRequestType requestType() const { return APIRequestType::plain(); }
   virtual HTTPMethod method() const { return HTTPMethod::get; }
   virtual NetworkServiceType networkServiceQoS() const { return NetworkServiceType::defaultType; }

@@ -11,6 +11,23 @@ namespace networking {
 
 namespace {
 
+// The endpoint as a URL path: what needs it is percent-encoded, an escape the router already wrote ("%2F" inside
+// one segment) is kept as it is.
+std::string encodedEndpointPath(const std::string& endpoint) {
+  std::string out;
+  for (std::size_t i = 0; i < endpoint.size(); ++i) {
+    if (endpoint[i] == '%' && i + 2 < endpoint.size() && std::isxdigit(static_cast<unsigned char>(endpoint[i + 1])) &&
+        std::isxdigit(static_cast<unsigned char>(endpoint[i + 2]))) {
+      out.append(endpoint, i, 3);
+      i += 2;
+    } else {
+      out += foundation::url_encoding::percentEncode(std::string_view(&endpoint[i], 1),
+                                                     foundation::url_encoding::Component::path);
+    }
+  }
+  return out;
+}
+
 bool equalsIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) {
     return false;
@@ -176,8 +193,7 @@ std::expected<URLRequest, APIClientError> makeURLRequest(const APIRequestable& r
     if (!endpoint.empty() && endpoint.front() != '/') {
       endpoint.insert(endpoint.begin(), '/');
     }
-    url = scheme + "://" + host +
-          foundation::url_encoding::percentEncode(endpoint, foundation::url_encoding::Component::path);
+    url = scheme + "://" + host + encodedEndpointPath(endpoint);
   }
   if (parts.parameters && !parts.parameters->empty()) {
     url += url.find('?') == std::string::npos ? '?' : '&';
