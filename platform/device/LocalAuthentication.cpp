@@ -109,6 +109,34 @@ void LocalAuthenticationDevice::reset() {
   queued_.clear();
   defaultOutcome_ = LAOutcome::succeeded();
   evaluations_.clear();
+  prompt_ = nullptr;
+}
+
+void LocalAuthenticationDevice::setInteractivePrompt(InteractivePrompt prompt) {
+  std::lock_guard lock(mutex_);
+  prompt_ = std::move(prompt);
+}
+
+bool LocalAuthenticationDevice::hasInteractivePrompt() const {
+  std::lock_guard lock(mutex_);
+  return prompt_ != nullptr;
+}
+
+void LocalAuthenticationDevice::answer(LAEvaluation evaluation, std::function<void(LAOutcome)> done) {
+  InteractivePrompt prompt;
+  {
+    std::lock_guard lock(mutex_);
+    if (queued_.empty() && prompt_) {
+      evaluations_.push_back(evaluation);
+      prompt = prompt_;
+    }
+  }
+  if (prompt) {
+    // The prompt runs outside the lock: it may answer at once, and the answer may start another evaluation.
+    prompt(evaluation, std::move(done));
+    return;
+  }
+  done(nextEvaluationOutcome(std::move(evaluation)));
 }
 
 LAOutcome LocalAuthenticationDevice::nextEvaluationOutcome(LAEvaluation evaluation) {
@@ -136,17 +164,20 @@ void LAContext::evaluatePolicy(LAPolicy policy, std::string localizedReason, Rep
   auto& device = LocalAuthenticationDevice::shared();
   biometryType_ = device.biometryType();
   // A policy that cannot be evaluated fails at once with the check's reason, as on the phone.
-  LAOutcome outcome = device.availability(policy);
-  if (outcome.success) {
-    outcome = device.nextEvaluationOutcome({policy, std::move(localizedReason), localizedFallbackTitle_});
-  }
   // The platform replies on one of its own queues, never on the caller's stack.
-  foundation::DispatchQueue::global(foundation::QoS::userInitiated)
-      ->async([reply = std::move(reply), outcome = std::move(outcome)] {
-        if (reply) {
-          reply(outcome.success, outcome.error);
-        }
-      });
+  auto replyLater = [reply = std::move(reply)](LAOutcome outcome) {
+    foundation::DispatchQueue::global(foundation::QoS::userInitiated)->async([reply, outcome = std::move(outcome)] {
+      if (reply) {
+        reply(outcome.success, outcome.error);
+      }
+    });
+  };
+  LAOutcome outcome = device.availability(policy);
+  if (!outcome.success) {
+    replyLater(std::move(outcome));
+    return;
+  }
+  device.answer({policy, std::move(localizedReason), localizedFallbackTitle_}, std::move(replyLater));
 }
 
 } // namespace device

@@ -100,10 +100,20 @@ public:
   /// Every prompt shown, in order.
   std::vector<LAEvaluation> evaluations() const;
 
+  /// A prompt a person answers (the simulator shows one): asked for every evaluation that has no queued answer,
+  /// instead of the default answer. It must call `answer` exactly once, from any thread. None (the default, and
+  /// after `reset()`) keeps tests deterministic.
+  using InteractivePrompt = std::function<void(const LAEvaluation& evaluation, std::function<void(LAOutcome)> answer)>;
+  void setInteractivePrompt(InteractivePrompt prompt);
+  bool hasInteractivePrompt() const;
+
   void reset();
 
   // Used by `LAContext`.
   LAOutcome nextEvaluationOutcome(LAEvaluation evaluation);
+  /// Records the evaluation and hands its answer to `done`: a queued one, else the interactive prompt's, else the
+  /// default. `done` runs on the caller's stack except when the prompt answers later.
+  void answer(LAEvaluation evaluation, std::function<void(LAOutcome)> done);
 
 private:
   LocalAuthenticationDevice() = default;
@@ -115,6 +125,7 @@ private:
   std::deque<LAOutcome> queued_;
   LAOutcome defaultOutcome_;
   std::vector<LAEvaluation> evaluations_;
+  InteractivePrompt prompt_;
 };
 
 /// A local-authentication context.

@@ -1,8 +1,10 @@
 #include "platform/ui/Application.h"
 
+#include "platform/foundation/Check.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -124,12 +126,42 @@ void Application::setState(ApplicationState state, void (ApplicationDelegate::*c
   post(notification);
 }
 
+bool Application::launch(std::shared_ptr<ApplicationDelegate> appDelegate, const LaunchOptions& options) {
+  DUDUV_DCHECK_MAIN_THREAD();
+  delegate = std::move(appDelegate);
+  const bool launched = delegate ? delegate->didFinishLaunching(*this, options) : true;
+  post(didFinishLaunchingNotification);
+  if (delegate && delegate->window && !delegate->window->isKeyWindow()) {
+    delegate->window->makeKeyAndVisible();
+  }
+  simulateBecomeActive();
+  return launched;
+}
+
 void Application::simulateLaunch(const LaunchOptions& options) {
   if (auto d = delegate) {
     d->didFinishLaunching(*this, options);
   }
   post(didFinishLaunchingNotification);
   simulateBecomeActive();
+}
+
+void Application::simulateShake() {
+  auto window = keyWindow();
+  if (!window) {
+    return;
+  }
+  if (auto responder = window->firstResponder()) {
+    responder->motionEnded(EventSubtype::motionShake);
+    return;
+  }
+  auto top = window->rootViewController();
+  while (top && top->presentedViewController()) {
+    top = top->presentedViewController();
+  }
+  if (top) {
+    top->motionEnded(EventSubtype::motionShake);
+  }
 }
 
 void Application::simulateResignActive() {

@@ -82,6 +82,11 @@ public:
 
   std::vector<ApplicationShortcutItem> shortcutItems;
 
+  /// The start of a running app (what `UIApplicationMain` does): sets the delegate, tells it the app finished
+  /// launching, makes the delegate's window key and visible when the delegate has not done so, and becomes active.
+  /// Returns the delegate's launch answer.
+  bool launch(std::shared_ptr<ApplicationDelegate> appDelegate, const LaunchOptions& options = {});
+
   // Simulation of the system's side.
   /// Calls `didFinishLaunching`, posts the launch notification and becomes active.
   void simulateLaunch(const LaunchOptions& options = {});
@@ -95,6 +100,9 @@ public:
   void simulateEnterForeground();
   void simulateTerminate();
   void simulateMemoryWarning();
+  /// The device was shaken: `motionEnded(motionShake)` goes to the key window's first responder, else to the
+  /// controller on top (the root's last presented one), and on along the responder chain.
+  void simulateShake();
   /// A URL opened with the app; the delegate's answer.
   bool simulateOpenURL(const std::string& url);
   /// The user chose a home-screen shortcut; the delegate's completion value.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/internal/TextEngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 #include <hb-ot.h>
@@ -138,6 +139,42 @@ void notifyFontMapChanged() {
   pango_context_changed(internal::sharedContext());
 }
 
+// Muli is published today as Mulish (the same design under its new name): a "Muli-…" face the system lacks is
+// registered under the Muli name, drawn with the installed Mulish face of the same weight and slant.
+bool registerMulishAs(std::string_view muliName) {
+  static constexpr std::pair<std::string_view, std::pair<int, bool>> styles[] = {
+      {"Muli-Light", {300, false}}, {"Muli-Regular", {400, false}},   {"Muli-SemiBold", {600, false}},
+      {"Muli-Bold", {700, false}},  {"Muli-ExtraBold", {800, false}}, {"Muli-Italic", {400, true}}};
+  const auto style =
+      std::find_if(std::begin(styles), std::end(styles), [&](const auto& s) { return s.first == muliName; });
+  if (style == std::end(styles)) {
+    return false;
+  }
+  const auto [weight, italic] = style->second;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* objects = FcObjectSetBuild(FC_POSTSCRIPT_NAME, FC_FAMILY, FC_WEIGHT, FC_SLANT, FC_WIDTH, nullptr);
+  FcFontSet* set = FcFontList(nullptr, pattern, objects);
+  std::shared_ptr<FaceInfo> match;
+  for (int i = 0; set && i < set->nfont && !match; ++i) {
+    auto face = faceFromPattern(set->fonts[i]);
+    if (face && std::string_view(face->family).starts_with("Mulish") && face->weight == weight &&
+        (face->style != PANGO_STYLE_NORMAL) == italic) {
+      match = std::make_shared<FaceInfo>(*face);
+    }
+  }
+  if (set) {
+    FcFontSetDestroy(set);
+  }
+  FcObjectSetDestroy(objects);
+  FcPatternDestroy(pattern);
+  if (!match) {
+    return false;
+  }
+  match->postscriptName = std::string(muliName);
+  addFace(std::move(match));
+  return true;
+}
+
 } // namespace
 
 std::optional<Font> Font::named(std::string_view name, Float size) {
@@ -259,7 +296,7 @@ std::vector<std::string> FontRegistry::registerAppFaces() {
                                           "Muli-Italic"};
   std::vector<std::string> added;
   for (const char* n : names) {
-    if (registerInstalledFace(n)) {
+    if (registerInstalledFace(n) || registerMulishAs(n)) {
       added.emplace_back(n);
     }
   }

@@ -88,7 +88,8 @@ public:
   static std::vector<std::string> registerFontFile(const std::filesystem::path& file);
   /// Registers a face already installed on the system, found by its PostScript name.
   static bool registerInstalledFace(std::string_view postscriptName);
-  /// Registers the installed faces of the app's families (Lato, Roboto Condensed, Muli) that this system has;
+  /// Registers the installed faces of the app's families (Lato, Roboto Condensed, Muli — drawn with the installed
+  /// Mulish faces, its current name, when no Muli face is installed) that this system has;
   /// returns the names registered.
   static std::vector<std::string> registerAppFaces();
   static bool isRegistered(std::string_view postscriptName);

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/foundation/Bundle.h"
+
 #include <cairo.h>
+#include <cstdio>
 #include <map>
 #include <mutex>
+#include <set>
+#include <utility>
 
 namespace ui {
 
@@ -13,6 +18,8 @@ namespace {
 struct Registry {
   std::mutex mutex;
   std::map<std::string, Image, std::less<>> images; // key: module + '\n' + name
+  std::vector<std::string> missing;
+  std::set<std::string, std::less<>> reported;
 };
 
 Registry& registry() {
@@ -25,6 +32,37 @@ std::string key(std::string_view module, std::string_view name) {
   k += '\n';
   k += name;
   return k;
+}
+
+// The module's own asset folder: <name>@3x.png, <name>@2x.png or <name>.png, the highest scale first.
+std::optional<Image> loadFromCatalogue(std::string_view module, std::string_view name) {
+  if (module.empty() || name.empty() || name.find('/') != std::string_view::npos || name.starts_with('.')) {
+    return std::nullopt; // names never reach outside the folder
+  }
+  const auto bundle = foundation::Bundle::module(module);
+  if (!bundle) {
+    return std::nullopt;
+  }
+  for (const auto& [suffix, scale] : {std::pair<std::string_view, Float>{"@3x", 3}, {"@2x", 2}, {"", 1}}) {
+    const auto file = bundle->resourcePath() / (std::string(name) + std::string(suffix) + ".png");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+      if (auto image = Image::fromPNGFile(file, scale)) {
+        return image;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void reportMissing(std::string_view name, std::string_view module) {
+  std::string text = "missing image \"" + std::string(name) + "\" in module \"" + std::string(module) + "\"";
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  if (r.reported.insert(text).second) {
+    std::fprintf(stderr, "ui: %s\n", text.c_str());
+  }
+  r.missing.push_back(std::move(text));
 }
 
 } // namespace
@@ -80,20 +118,32 @@ std::optional<Image> Image::fromPNGFile(const std::filesystem::path& file, Float
 std::optional<Image> Image::named(std::string_view name, std::string_view module) {
   Registry& r = registry();
   std::lock_guard lock(r.mutex);
-  auto it = r.images.find(key(module, name));
-  if (it == r.images.end() && !module.empty()) {
-    it = r.images.find(key({}, name));
+  // The module's registrations, then its own asset folder, then the shared registry.
+  if (const auto it = r.images.find(key(module, name)); it != r.images.end()) {
+    return it->second;
   }
-  if (it == r.images.end()) {
-    return std::nullopt;
+  if (auto loaded = loadFromCatalogue(module, name)) {
+    loaded->name_ = std::string(name);
+    r.images.emplace(key(module, name), *loaded);
+    return loaded;
   }
-  return it->second;
+  if (const auto it = r.images.find(key({}, name)); !module.empty() && it != r.images.end()) {
+    return it->second;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> Image::takeMissingImageDiagnostics() {
+  Registry& r = registry();
+  std::lock_guard lock(r.mutex);
+  return std::exchange(r.missing, {});
 }
 
 Image Image::namedOrEmpty(std::string_view name, std::string_view module, Size sizeIfMissing) {
   if (auto image = named(name, module)) {
     return *image;
   }
+  reportMissing(name, module);
   Image i = empty(sizeIfMissing);
   i.name_ = std::string(name);
   return i;

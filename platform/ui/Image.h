@@ -35,11 +35,20 @@ public:
   /// Reads a PNG file; none when it cannot be read.
   static std::optional<Image> fromPNGFile(const std::filesystem::path& file, Float scale = 1);
 
-  /// The image registered under `name` in `module`'s registry (then in the shared one), or none, as the
-  /// platform's `UIImage(named:)` does.
+  /// The image registered under `name` in `module`'s registry, else in the module's asset catalogue (`<name>.png`,
+  /// or `@2x` / `@3x`, the highest scale found, in the module's resource folder `foundation::Bundle::module(module)`,
+  /// loaded once), else in the shared registry; or none, as the platform's `UIImage(named:)` does.
   static std::optional<Image> named(std::string_view name, std::string_view module = {});
-  /// `named`, or an empty image of `sizeIfMissing` (never fails).
+  /// A system symbol ("chevron.left", "xmark.circle.fill" ...): our own 24-point line glyph as a template image
+  /// (drawn in the tint), or none for a name we do not draw.
+  static std::optional<Image> systemNamed(std::string_view name);
+  /// The symbol names `systemNamed` knows.
+  static std::vector<std::string> systemSymbolNames();
+  /// `named`, or an empty image of `sizeIfMissing` (never fails); a missing name is reported on stderr (once per
+  /// name) and kept for `takeMissingImageDiagnostics`.
   static Image namedOrEmpty(std::string_view name, std::string_view module, Size sizeIfMissing);
+  /// The reports of missing images since the last call ("missing image \"name\" in module \"Module\"").
+  static std::vector<std::string> takeMissingImageDiagnostics();
 
   /// Size in points (pixels divided by scale).
   Size size() const { return size_; }

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Geometry.h"
 
+#include <memory>
 #include <string>
 
 namespace ui {
@@ -37,9 +38,13 @@ public:
   Rect frame() const { return frame_; }
   /// The input view that is up (the first responder text input), if any.
   View* owner() const { return owner_; }
+  /// The band drawn at the bottom of the owner's window while the keyboard is up: the input accessory view on
+  /// top of a drawn keyboard. It is the window's topmost subview, so the accessory's buttons can be tapped.
+  const std::shared_ptr<View>& band() const { return band_; }
 
-  /// Shows (or re-sizes) the keyboard for a text input with that keyboard height; posts will/did show.
-  void show(View* owner, Float height);
+  /// Shows (or re-sizes) the keyboard for a text input with that height (the accessory view's included); posts
+  /// will/did show and puts the band with `accessory` in the owner's window.
+  void show(View* owner, Float height, std::shared_ptr<View> accessory = nullptr);
   /// Hides the keyboard if `owner` holds it; posts will/did hide.
   void hide(View* owner);
   /// Back to hidden without notifications (tests).
@@ -47,6 +52,9 @@ public:
 
 private:
   void post(const std::string& name, const Rect& begin, const Rect& end);
+  void placeBand(View* owner, Float height, std::shared_ptr<View> accessory);
+  void removeBand();
+  std::shared_ptr<View> band_;
   bool visible_ = false;
   Rect frame_;
   View* owner_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/ui/AnimationValue.h"
 #include "platform/ui/BezierPath.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/DisplayChanges.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/Image.h"
 
@@ -118,8 +119,9 @@ public:
   /// A copy of this layer's own properties (not its sublayers) as its animations show them now.
   std::shared_ptr<Layer> presentation() const;
 
-  /// Tells a running view animation block that a property is about to change.
+  /// Tells a running view animation block (and the display's generation) that a property is about to change.
   void willChange(std::string_view keyPath) {
+    DisplayChanges::bump();
     if (detail::layerChangeCaptureDepth != 0) {
       detail::captureLayerChange(*this, keyPath);
     }

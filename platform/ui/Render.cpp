@@ -1,6 +1,7 @@
 #include "platform/ui/Render.h"
 
 #include "platform/ui/GraphicsContext.h"
+#include "platform/ui/TraitCollection.h"
 #include "platform/ui/internal/CairoDraw.h"
 
 #include <algorithm>
@@ -332,6 +333,8 @@ void renderContent(cairo_t* cr, const Layer& layer) {
   if (View* view = layer.delegate()) {
     cairo_save(cr);
     GraphicsContext context(cr);
+    // Dynamic colours in the view's drawing resolve for its own traits (dark appearance in a dark window).
+    const ScopedTraitCollection traits(view->traitCollection());
     view->draw(view->bounds(), context);
     cairo_restore(cr);
   }
@@ -424,6 +427,40 @@ void renderInContext(View& view, GraphicsContext& context) {
   cairo_translate(cr, -view.bounds().minX(), -view.bounds().minY());
   renderLayer(cr, *view.layer(), true);
   cairo_restore(cr);
+}
+
+void renderRegion(View& view, Float scale, const Rect& region, Bitmap& target) {
+  view.layoutIfNeeded();
+  const Rect b = view.bounds();
+  const int w = std::max(1, static_cast<int>(std::ceil(b.width() * scale)));
+  const int h = std::max(1, static_cast<int>(std::ceil(b.height() * scale)));
+  if (target.width != w || target.height != h) {
+    target.width = w;
+    target.height = h;
+    target.pixels.assign(static_cast<std::size_t>(w) * h, 0);
+  }
+  // The clip in whole pixels, so no pixel at the region's edge is half redrawn over its old value.
+  const int x0 = std::clamp(static_cast<int>(std::floor(region.minX() * scale)), 0, w);
+  const int y0 = std::clamp(static_cast<int>(std::floor(region.minY() * scale)), 0, h);
+  const int x1 = std::clamp(static_cast<int>(std::ceil(region.maxX() * scale)), 0, w);
+  const int y1 = std::clamp(static_cast<int>(std::ceil(region.maxY() * scale)), 0, h);
+  if (x1 <= x0 || y1 <= y0) {
+    return;
+  }
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(target.pixels.data()),
+                                                                 CAIRO_FORMAT_ARGB32, w, h, w * 4);
+  cairo_t* cr = cairo_create(surface);
+  cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
+  cairo_clip(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_scale(cr, scale, scale);
+  cairo_translate(cr, -b.minX(), -b.minY());
+  renderLayer(cr, *view.layer(), true);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
 }
 
 bool renderPNG(View& view, const std::filesystem::path& path, Float scale) {

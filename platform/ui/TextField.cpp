@@ -4,6 +4,7 @@
 #include "platform/foundation/StringUtils.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
 
 #include <algorithm>
@@ -62,12 +63,44 @@ TextField::TextField(const Rect& frame) : Control(frame), font_(Font::systemFont
 }
 
 void TextField::setText(std::string text) {
+  const std::string previous = text_.string();
   text_ = AttributedString(std::move(text));
   attributed_ = false;
   selection_ = {text_.length(), 0};
   invalidateIntrinsicContentSize();
   updateOverlays();
   setNeedsDisplay();
+  notifyTextObservers(previous);
+}
+
+std::uint64_t TextField::addTextObserver(std::function<void(TextField&)> observer) {
+  textObservers_.emplace_back(nextObserverId_, std::move(observer));
+  return nextObserverId_++;
+}
+
+void TextField::removeTextObserver(std::uint64_t id) {
+  std::erase_if(textObservers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void TextField::notifyTextObservers(const std::string& previous) {
+  if (previous == text_.string()) {
+    return;
+  }
+  // A copy: an observer may remove itself (or others) while being told.
+  const auto observers = textObservers_;
+  for (const auto& [id, observer] : observers) {
+    observer(*this);
+  }
+}
+
+void TextField::touchesEnded(const TouchSet& touches) {
+  Control::touchesEnded(touches);
+  if (touches.empty() || !isEnabled() || isFirstResponder()) {
+    return;
+  }
+  if (bounds().contains(touches.front()->location(this))) {
+    becomeFirstResponder();
+  }
 }
 
 AttributedString TextField::attributedText() const {
@@ -77,6 +110,7 @@ AttributedString TextField::attributedText() const {
 }
 
 void TextField::setAttributedText(AttributedString text) {
+  const std::string previous = text_.string();
   text_ = std::move(text);
   attributed_ = true;
   selection_ = {text_.length(), 0};
@@ -90,13 +124,19 @@ void TextField::setAttributedText(AttributedString text) {
   invalidateIntrinsicContentSize();
   updateOverlays();
   setNeedsDisplay();
+  notifyTextObservers(previous);
+}
+
+// The platform's placeholder grey, lighter in the dark appearance.
+Color TextField::placeholderColor() {
+  return Color::dynamic(Color::rgb255(60, 60, 67, 0.3), Color::rgb255(235, 235, 245, 0.3));
 }
 
 void TextField::setPlaceholder(std::optional<std::string> text) {
   placeholder_ = text;
   if (text) {
     attributedPlaceholder_ =
-        AttributedString(*text, TextAttributes{.font = font_, .foregroundColor = Color::white(0.24, 0.3)});
+        AttributedString(*text, TextAttributes{.font = font_, .foregroundColor = placeholderColor()});
   } else {
     attributedPlaceholder_.reset();
   }
@@ -190,7 +230,7 @@ void TextField::reloadInputViews() {
   ++reloads_;
   if (isFirstResponder()) {
     const Float accessory = inputAccessoryView_ ? inputAccessoryView_->frame().height() : 0;
-    Keyboard::shared().show(this, keyboardHeight(keyboardType) + accessory);
+    Keyboard::shared().show(this, keyboardHeight(keyboardType) + accessory, inputAccessoryView_);
   }
 }
 
@@ -235,7 +275,7 @@ void TextField::didBecomeFirstResponder() {
   }
   selection_ = {text_.length(), 0};
   const Float accessory = inputAccessoryView_ ? inputAccessoryView_->frame().height() : 0;
-  Keyboard::shared().show(this, keyboardHeight(keyboardType) + accessory);
+  Keyboard::shared().show(this, keyboardHeight(keyboardType) + accessory, inputAccessoryView_);
   updateOverlays();
   if (auto d = delegate.lock()) {
     d->textFieldDidBeginEditing(*this);

@@ -6,6 +6,11 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/TextInput.h"
 
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace ui {
 
 class TextField;
@@ -40,16 +45,22 @@ public:
 
   // Text.
   const std::string& text() const { return text_.string(); }
-  /// Setting the text from code sends no editing event; the caret moves to the end.
+  /// Setting the text from code sends no editing event (text observers hear of it); the caret moves to the end.
   void setText(std::string text);
   AttributedString attributedText() const;
   void setAttributedText(AttributedString text);
   const std::optional<std::string>& placeholder() const { return placeholder_; }
+  /// The platform's placeholder grey (a dynamic colour).
+  static Color placeholderColor();
   /// A plain placeholder, drawn in the platform's placeholder grey (replaces an attributed one).
   void setPlaceholder(std::optional<std::string> text);
   const std::optional<AttributedString>& attributedPlaceholder() const { return attributedPlaceholder_; }
   void setAttributedPlaceholder(std::optional<AttributedString> text);
   bool hasText() const { return !text_.string().empty(); }
+  /// Observers told when code sets a different text (`setText` / `setAttributedText`); typing is announced by
+  /// the editing events instead. Returns an id for `removeTextObserver`.
+  std::uint64_t addTextObserver(std::function<void(TextField&)> observer);
+  void removeTextObserver(std::uint64_t id);
 
   const Font& font() const { return font_; }
   void setFont(const Font& f);
@@ -107,8 +118,9 @@ public:
   bool insertText(const std::string& text);
   /// Replaces a UTF-16 range, as autocorrection or a paste over a selection does.
   bool replace(TextRange range, const std::string& text);
-  /// Deletes the selection, else the character (grapheme) before the caret.
-  void deleteBackward();
+  /// Deletes the selection, else the character (grapheme) before the caret. The keyboard's backspace calls it,
+  /// so subclasses can override it (for example to move back to a previous field when empty).
+  virtual void deleteBackward();
   /// The return key: asks the delegate, then sends editingDidEndOnExit and primaryActionTriggered.
   void pressReturn();
   /// The clear button: asks the delegate, then empties the text (editingChanged).
@@ -125,6 +137,8 @@ public:
 
   Size intrinsicContentSize() const override;
   void layoutSubviews() override;
+  /// A tap inside an enabled field makes it first responder.
+  void touchesEnded(const TouchSet& touches) override;
   void draw(const Rect& rect, GraphicsContext& context) override;
 
 protected:
@@ -135,6 +149,7 @@ protected:
 private:
   bool applyChange(TextRange range, const std::string& replacement, bool askDelegate);
   void updateOverlays();
+  void notifyTextObservers(const std::string& previous);
 
   AttributedString text_;
   bool attributed_ = false;
@@ -145,6 +160,8 @@ private:
   std::shared_ptr<View> leftView_, rightView_, inputAccessoryView_;
   TextRange selection_;
   int reloads_ = 0;
+  std::vector<std::pair<std::uint64_t, std::function<void(TextField&)>>> textObservers_;
+  std::uint64_t nextObserverId_ = 1;
 };
 
 } // namespace ui

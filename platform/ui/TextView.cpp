@@ -4,6 +4,7 @@
 #include "platform/foundation/StringUtils.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
 
 #include <cmath>
@@ -116,6 +117,13 @@ void TextView::draw(const Rect&, GraphicsContext& context) {
   context.drawText(attributedText(), Rect(r.minX(), r.minY(), r.width(), textSize(bounds().width()).height));
 }
 
+void TextView::touchesEnded(const TouchSet& touches) {
+  ScrollView::touchesEnded(touches);
+  if (!touches.empty() && isEditable && !isFirstResponder() && bounds().contains(touches.front()->location(this))) {
+    becomeFirstResponder();
+  }
+}
+
 bool TextView::becomeFirstResponder() {
   if (isFirstResponder()) {
     return true;
@@ -141,7 +149,7 @@ bool TextView::resignFirstResponder() {
 
 void TextView::didBecomeFirstResponder() {
   const Float accessory = inputAccessoryView ? inputAccessoryView->frame().height() : 0;
-  Keyboard::shared().show(this, keyboardHeight(keyboardType) + accessory);
+  Keyboard::shared().show(this, keyboardHeight(keyboardType) + accessory, inputAccessoryView);
   if (auto d = textViewDelegate.lock()) {
     d->textViewDidBeginEditing(*this);
   }

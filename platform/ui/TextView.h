@@ -66,7 +66,10 @@ public:
 
   /// Simulated typing over the selection (through the delegate); false when not editing or refused.
   bool insertText(const std::string& text);
-  void deleteBackward();
+  /// The keyboard's backspace; subclasses may override it.
+  virtual void deleteBackward();
+  /// A tap on an editable text view makes it first responder.
+  void touchesEnded(const TouchSet& touches) override;
   /// A tap on the link at a UTF-16 index: asks the delegate; true when the platform would open it.
   bool simulateTapLink(std::size_t utf16Index);
 

@@ -1,5 +1,6 @@
 #include "platform/ui/View.h"
 
+#include "platform/ui/DisplayChanges.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/ViewController.h"
@@ -92,6 +93,7 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     view->engine_.reset();
   }
   moveLayerToMatchSubviewOrder(view);
+  view->noteDisplayChange();
   setNeedsEngineSync();
   setNeedsLayout();
   if (moved) {
@@ -159,6 +161,7 @@ void View::detachFromSuperview(bool notify) {
       holder->removeConstraint(c);
     }
   }
+  noteDisplayChange();
   parent->setNeedsEngineSync();
   parent->setNeedsLayout();
   auto& v = parent->subviews_;
@@ -230,7 +233,9 @@ void View::setBounds(const Rect& bounds) {
   if (old == bounds) {
     return;
   }
+  noteDisplayChange();
   layer_->setBounds(bounds);
+  noteDisplayChange();
   if (old.size != bounds.size) {
     setNeedsLayout();
   }
@@ -244,14 +249,18 @@ void View::setCenter(Point center) {
   if (layer_->position() == center) {
     return;
   }
+  noteDisplayChange();
   layer_->setPosition(center);
+  noteDisplayChange();
   if (translatesAutoresizing_ && superviewRaw_) {
     setNeedsEngineSync();
   }
 }
 
 void View::setTransform(const AffineTransform& t) {
+  noteDisplayChange();
   layer_->setTransform(Transform3D::makeAffine(t));
+  noteDisplayChange();
 }
 
 // ---- appearance ----
@@ -261,6 +270,7 @@ void View::setBackgroundColor(std::optional<Color> color) {
   backgroundColor_ = std::move(color);
   layer_->backgroundColor =
       backgroundColor_ ? std::optional<Color>(backgroundColor_->resolvedColor(traits_)) : std::nullopt;
+  noteDisplayChange();
 }
 
 void View::setHidden(bool hidden) {
@@ -268,6 +278,7 @@ void View::setHidden(bool hidden) {
     return;
   }
   layer_->isHidden = hidden;
+  noteDisplayChange();
   if (superviewRaw_) {
     superviewRaw_->subviewVisibilityDidChange(this);
   }
@@ -297,6 +308,7 @@ void View::propagateTraits() {
   if (next != traits_) {
     const TraitCollection previous = traits_;
     traits_ = next;
+    noteDisplayChange();
     if (backgroundColor_) {
       layer_->backgroundColor = backgroundColor_->resolvedColor(traits_);
     }
@@ -444,6 +456,7 @@ void View::updateConstraintsIfNeeded() {
 
 void View::invalidateIntrinsicContentSize() {
   setNeedsEngineSync();
+  DisplayChanges::bump();
 }
 
 LayoutPriority View::contentHuggingPriority(LayoutAxis axis) const {
@@ -673,23 +686,39 @@ bool View::sendResponderAction(View* first, const std::string& action, const voi
 }
 
 void View::touchesBegan(const TouchSet& touches) {
-  if (superviewRaw_) {
+  if (owningController_) {
+    owningController_->touchesBegan(touches);
+  } else if (superviewRaw_) {
     superviewRaw_->touchesBegan(touches);
   }
 }
 void View::touchesMoved(const TouchSet& touches) {
-  if (superviewRaw_) {
+  if (owningController_) {
+    owningController_->touchesMoved(touches);
+  } else if (superviewRaw_) {
     superviewRaw_->touchesMoved(touches);
   }
 }
 void View::touchesEnded(const TouchSet& touches) {
-  if (superviewRaw_) {
+  if (owningController_) {
+    owningController_->touchesEnded(touches);
+  } else if (superviewRaw_) {
     superviewRaw_->touchesEnded(touches);
   }
 }
 void View::touchesCancelled(const TouchSet& touches) {
-  if (superviewRaw_) {
+  if (owningController_) {
+    owningController_->touchesCancelled(touches);
+  } else if (superviewRaw_) {
     superviewRaw_->touchesCancelled(touches);
+  }
+}
+
+void View::motionEnded(EventSubtype motion) {
+  if (owningController_) {
+    owningController_->motionEnded(motion);
+  } else if (superviewRaw_) {
+    superviewRaw_->motionEnded(motion);
   }
 }
 
@@ -717,6 +746,26 @@ void View::removeGestureRecognizer(const GestureRecognizer* recognizer) {
 // ---- drawing and hit testing ----
 
 void View::draw(const Rect&, GraphicsContext&) {}
+
+void View::setNeedsDisplay() {
+  needsDisplay_ = true;
+  noteDisplayChange();
+}
+
+void View::noteDisplayChange() {
+  DisplayChanges::bump();
+  View* root = rootView();
+  if (!root->isWindow()) {
+    return; // drawn when it enters a window, which marks it then
+  }
+  Rect area = bounds();
+  if (layer_->shadowOpacity > 0) {
+    const Float reach = layer_->shadowRadius * 2;
+    area =
+        area.unionWith(area.offsetBy(layer_->shadowOffset.width, layer_->shadowOffset.height).insetBy(-reach, -reach));
+  }
+  DisplayChanges::addDirtyRect(*root, convertRect(area, nullptr));
+}
 
 bool View::pointInside(Point p) const {
   return bounds().contains(p);

@@ -54,6 +54,9 @@ constexpr AccessibilityTraits operator|(AccessibilityTraits a, AccessibilityTrai
   return static_cast<AccessibilityTraits>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
 }
 
+/// Motion events (the simulator's shake).
+enum class EventSubtype { none, motionShake };
+
 /// No intrinsic size along an axis.
 inline constexpr Float kNoIntrinsicMetric = -1;
 
@@ -115,11 +118,15 @@ public:
   void setAlpha(Float a) {
     layer_->willChange("opacity");
     layer_->opacity = static_cast<float>(std::clamp<Float>(a, 0, 1));
+    noteDisplayChange();
   }
   bool isHidden() const { return layer_->isHidden; }
   virtual void setHidden(bool hidden);
   bool clipsToBounds() const { return layer_->masksToBounds; }
-  void setClipsToBounds(bool clips) { layer_->masksToBounds = clips; }
+  void setClipsToBounds(bool clips) {
+    layer_->masksToBounds = clips;
+    noteDisplayChange();
+  }
   ContentMode contentMode = ContentMode::scaleToFill;
   /// The tint: this view's own, else the nearest ancestor's, else the system blue.
   Color tintColor() const;
@@ -131,6 +138,8 @@ public:
   bool isAccessibilityElement = false;
   AccessibilityTraits accessibilityTraits = AccessibilityTraits::none;
   std::string accessibilityLabel;
+  /// A name for tests and tools to find the view by (never shown or spoken).
+  std::string accessibilityIdentifier;
 
   // Traits.
   const TraitCollection& traitCollection() const { return traits_; }
@@ -199,7 +208,11 @@ public:
   // Drawing.
   /// Draws the view's own content in its bounds coordinates; nothing by default.
   virtual void draw(const Rect& rect, GraphicsContext& context);
-  void setNeedsDisplay() { needsDisplay_ = true; }
+  /// Marks the content as changed: the view is drawn again in the next frame.
+  void setNeedsDisplay();
+  /// Records the view's area in its window as changed (see DisplayChanges.h); views call it for their own
+  /// visible changes.
+  void noteDisplayChange();
   bool needsDisplay() const { return needsDisplay_; }
 
   // Hit testing and coordinates.
@@ -250,11 +263,14 @@ public:
   /// Sends `action` from `first` up its superviews until one handles it.
   static bool sendResponderAction(View* first, const std::string& action, const void* sender);
 
-  // Touches: delivered to the hit view; by default passed to the superview.
+  // Touches: delivered to the hit view; by default passed on: a controller's root view to its controller, other
+  // views to the superview.
   virtual void touchesBegan(const TouchSet& touches);
   virtual void touchesMoved(const TouchSet& touches);
   virtual void touchesEnded(const TouchSet& touches);
   virtual void touchesCancelled(const TouchSet& touches);
+  /// A motion ended (a shake); passed on along the responder chain like touches.
+  virtual void motionEnded(EventSubtype motion);
 
   // Gesture recognisers.
   const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }

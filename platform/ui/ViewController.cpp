@@ -3,6 +3,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Responder.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
@@ -388,7 +389,35 @@ public:
                       std::function<void()> completion);
   static void dismiss(const std::shared_ptr<ViewController>& presenter, bool animated,
                       std::function<void()> completion);
+  /// Takes what `presenter` presents (and what that presents) off the screen at once, without transitions.
+  static void removePresentations(ViewController& presenter);
 };
+
+void PresentationRunner::removePresentations(ViewController& presenter) {
+  auto presented = std::move(presenter.presented_);
+  if (!presented) {
+    return;
+  }
+  removePresentations(*presented);
+  const bool shown = presented->isViewLoaded() && presented->view()->window();
+  if (shown) {
+    presented->beginAppearanceTransition(false, false);
+    detail::SuppressAppearance quiet;
+    presented->view()->removeFromSuperview();
+  }
+  presented->presenting_.reset();
+  presented->presentationController_.reset();
+  presented->beingPresented_ = false;
+  if (shown) {
+    presented->endAppearanceTransition();
+  }
+}
+
+namespace detail {
+void removePresentations(ViewController& presenter) {
+  PresentationRunner::removePresentations(presenter);
+}
+} // namespace detail
 
 void PresentationRunner::present(ViewController& source, const std::shared_ptr<ViewController>& presented,
                                  bool animated, std::function<void()> completion) {
@@ -652,6 +681,39 @@ void ViewController::dismiss(bool animated, std::function<void()> completion) {
     return;
   }
   PresentationRunner::dismiss(presenter, animated, std::move(completion));
+}
+
+// ---- touches ----
+
+namespace {
+
+// Hands an event (touches or a motion) to the responder after `from`.
+template <class Event, class ViewCall, class ControllerCall>
+void forwardTouches(ViewController& from, const Event& event, ViewCall onView, ControllerCall onController) {
+  const Responder next = Responder(&from).next();
+  if (View* v = next.view()) {
+    (v->*onView)(event);
+  } else if (ViewController* c = next.viewController()) {
+    (c->*onController)(event);
+  }
+}
+
+} // namespace
+
+void ViewController::touchesBegan(const TouchSet& touches) {
+  forwardTouches(*this, touches, &View::touchesBegan, &ViewController::touchesBegan);
+}
+void ViewController::touchesMoved(const TouchSet& touches) {
+  forwardTouches(*this, touches, &View::touchesMoved, &ViewController::touchesMoved);
+}
+void ViewController::touchesEnded(const TouchSet& touches) {
+  forwardTouches(*this, touches, &View::touchesEnded, &ViewController::touchesEnded);
+}
+void ViewController::touchesCancelled(const TouchSet& touches) {
+  forwardTouches(*this, touches, &View::touchesCancelled, &ViewController::touchesCancelled);
+}
+void ViewController::motionEnded(EventSubtype motion) {
+  forwardTouches(*this, motion, &View::motionEnded, &ViewController::motionEnded);
 }
 
 } // namespace ui

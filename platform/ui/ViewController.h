@@ -108,6 +108,15 @@ public:
   /// True when handled.
   virtual bool handleResponderAction(const std::string& /*action*/, const void* /*sender*/) { return false; }
 
+  /// Touches its root view passed on reach the controller; by default they go on to the next responder (the
+  /// view's superview, or the presenting controller for a presented one).
+  virtual void touchesBegan(const TouchSet& touches);
+  virtual void touchesMoved(const TouchSet& touches);
+  virtual void touchesEnded(const TouchSet& touches);
+  virtual void touchesCancelled(const TouchSet& touches);
+  /// A motion ended (a shake); by default passed to the next responder.
+  virtual void motionEnded(EventSubtype motion);
+
   /// Lifecycle messages, told to observers just before the controller's own method runs (reactive streams).
   enum class LifecycleEvent { viewDidLoad, viewWillAppear, viewDidAppear, viewWillDisappear, viewDidDisappear };
   using LifecycleObserver = std::function<void(LifecycleEvent, bool animated)>;

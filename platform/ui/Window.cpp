@@ -2,6 +2,7 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DisplayChanges.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/internal/ControllerHooks.h"
@@ -23,6 +24,10 @@ Window::Window(const Rect& frame) : View(frame) {
   setWindowSafeAreaInsets(Screen::main().safeAreaInsets());
 }
 
+Window::~Window() {
+  DisplayChanges::forget(*this);
+}
+
 void Window::setTraitOverrides(const TraitCollection& traits) {
   const TraitCollection base = superviewPointer() ? superviewPointer()->traitCollection() : TraitCollection::current();
   const TraitCollection next = base.merging(traits);
@@ -42,6 +47,9 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
     return;
   }
   auto old = std::move(rootViewController_);
+  if (old) {
+    detail::removePresentations(*old);
+  }
   rootViewController_ = std::move(controller);
   if (rootViewController_) {
     rootViewController_->loadViewIfNeeded();

@@ -12,6 +12,7 @@ public:
   /// A window covering the main screen, with its safe-area insets.
   Window();
   explicit Window(const Rect& frame);
+  ~Window() override;
   bool isWindow() const override { return true; }
 
   /// Traits that override the screen's defaults for every view in the window (for example dark appearance).

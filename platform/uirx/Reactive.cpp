@@ -32,10 +32,27 @@ rx::ControlEvent<Unit> tap(const std::shared_ptr<Button>& button) {
 }
 
 rx::ControlProperty<std::optional<std::string>> text(const std::shared_ptr<TextField>& field) {
-  return controlProperty<TextField, std::optional<std::string>>(
-      field, ControlEvents::allEditingEvents | ControlEvents::valueChanged,
-      [](TextField& f) { return std::optional<std::string>(f.text()); },
-      [](TextField& f, const std::optional<std::string>& v) { f.setText(v.value_or("")); });
+  using Text = std::optional<std::string>;
+  const auto edits = controlProperty<TextField, Text>(
+      field, ControlEvents::allEditingEvents | ControlEvents::valueChanged, [](TextField& f) { return Text(f.text()); },
+      [](TextField& f, const Text& v) { f.setText(v.value_or("")); });
+  // Texts set by code (which send no editing event) join the typed ones.
+  std::weak_ptr<TextField> weak = field;
+  auto setByCode = rx::Observable<Text>::create([weak](const rx::Observer<Text>& o) {
+    auto f = weak.lock();
+    if (!f) {
+      o.onCompleted();
+      return rx::Disposable::empty();
+    }
+    const auto id = f->addTextObserver([o](TextField& changed) { o.onNext(Text(changed.text())); });
+    return rx::Disposable::create([weak, id] {
+      if (auto f = weak.lock()) {
+        f->removeTextObserver(id);
+      }
+    });
+  });
+  return rx::ControlProperty<Text>(
+      rx::Observable<Text>::merge({static_cast<const rx::Observable<Text>&>(edits), setByCode}), edits.asObserver());
 }
 
 rx::ControlEvent<Unit> editingDidBegin(const std::shared_ptr<TextField>& field) {

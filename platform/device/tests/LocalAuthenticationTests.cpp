@@ -168,3 +168,43 @@ TEST_F(LocalAuthenticationTest, APolicyThatCannotBeEvaluatedFailsWithoutAPrompt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LocalAuthenticationTest, AnInteractivePromptAnswersWhenNothingIsQueued) {
+  auto& device = LocalAuthenticationDevice::shared();
+  std::vector<std::string> shown;
+  std::function<void(LAOutcome)> pending;
+  device.setInteractivePrompt([&](const LAEvaluation& evaluation, std::function<void(LAOutcome)> answer) {
+    shown.push_back(evaluation.localizedReason);
+    pending = std::move(answer);
+  });
+
+  // A queued answer still comes first (tests answer in code), without showing the prompt.
+  device.enqueueEvaluationOutcome(LAOutcome::failed(LAErrorCode::userCancel));
+  LAContext context;
+  EXPECT_EQ(evaluate(context).error->laCode(), LAErrorCode::userCancel);
+  EXPECT_TRUE(shown.empty());
+
+  // Then the person's answer, given later from outside the evaluation.
+  auto reply = std::make_shared<std::optional<bool>>();
+  context.evaluatePolicy(LAPolicy::deviceOwnerAuthenticationWithBiometrics, "Unlock Duduv",
+                         [reply](bool success, std::optional<LAError>) {
+                           foundation::DispatchQueue::main()->async([reply, success] { *reply = success; });
+                         });
+  ASSERT_EQ(shown, std::vector<std::string>{"Unlock Duduv"});
+  ASSERT_TRUE(pending);
+  foundation::RunLoop::main().drain();
+  EXPECT_FALSE(reply->has_value()) << "no reply before the answer";
+  pending(LAOutcome::failed(LAErrorCode::authenticationFailed));
+  EXPECT_TRUE(foundation::RunLoop::main().runUntil([reply] { return reply->has_value(); }));
+  EXPECT_FALSE(**reply);
+  EXPECT_EQ(device.evaluations().size(), 2U);
+
+  // Without a prompt the default answer is back: deterministic for tests.
+  device.reset();
+  EXPECT_FALSE(device.hasInteractivePrompt());
+  EXPECT_TRUE(evaluate(context).success);
+}
+
+} // namespace

@@ -3,7 +3,12 @@
 
 namespace ui {
 class View;
+class ViewController;
 namespace detail {
+
+/// Takes every controller `presenter` presents (transitively) off the screen without transitions: they disappear
+/// and their views leave the window (the window's root is being replaced).
+void removePresentations(ViewController& presenter);
 
 /// Number of controllers with a loaded view; the tree skips the walk below when none exist.
 extern int loadedControllerViews;

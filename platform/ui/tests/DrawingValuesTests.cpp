@@ -3,6 +3,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 
+#include <cmath>
 #include <filesystem>
 
 using namespace ui;
@@ -60,8 +61,22 @@ TEST_F(FontTest, RegisteredAppFacesResolveWithRealMetrics) {
   const auto added = FontRegistry::registerAppFaces();
   EXPECT_NE(std::find(added.begin(), added.end(), "Lato-Bold"), added.end());
   EXPECT_NE(std::find(added.begin(), added.end(), "RobotoCondensed-Regular"), added.end());
-  // Muli is not packaged for this system: it stays unregistered and falls back.
-  EXPECT_FALSE(FontRegistry::isRegistered("Muli-Bold"));
+  // Muli is drawn with the Mulish faces the bootstrap installs (its current name), weight for weight.
+  for (const char* name :
+       {"Muli-Light", "Muli-Regular", "Muli-SemiBold", "Muli-Bold", "Muli-ExtraBold", "Muli-Italic"}) {
+    EXPECT_NE(std::find(added.begin(), added.end(), name), added.end()) << name;
+  }
+  const auto muli = Font::named("Muli-Bold", 20);
+  ASSERT_TRUE(muli.has_value());
+  EXPECT_EQ(muli->fontName(), "Muli-Bold");
+  EXPECT_TRUE(muli->familyName().starts_with("Mulish")) << muli->familyName();
+  EXPECT_TRUE(muli->isBold());
+  EXPECT_TRUE(Font::named("Muli-Italic", 20)->isItalic());
+  // Drawn in its own face: the same text measures differently from the system font's fallback.
+  const auto width = [](const Font& f) {
+    return measureText(AttributedString("Duduv 1,234.50", {.font = f}), 0, 1).size.width;
+  };
+  EXPECT_GT(std::abs(width(*Font::named("Muli-Regular", 20)) - width(Font::systemFont(20))), 0.5);
   const auto lato = Font::named("Lato-Bold", 20);
   ASSERT_TRUE(lato.has_value());
   EXPECT_EQ(lato->fontName(), "Lato-Bold");

@@ -26,9 +26,11 @@ TEST(Bindings, TapsTextAndControlProperties) {
       .disposed(bag);
   ASSERT_TRUE(field->becomeFirstResponder());
   field->insertText("b");
-  rxui::text(field).onNext(std::string("set")); // writing sends no event back
+  rxui::text(field).onNext(std::string("set"));
+  field->setText("set"); // the same text again is no change
   EXPECT_EQ(field->text(), "set");
-  EXPECT_EQ(texts, (std::vector<std::string>{"a", "a", "ab"})); // current, editingDidBegin, editingChanged
+  // current, editingDidBegin, editingChanged, then the text set by code
+  EXPECT_EQ(texts, (std::vector<std::string>{"a", "a", "ab", "set"}));
 
   auto segments = std::make_shared<SegmentedControl>(std::vector<std::string>{"A", "B"});
   std::vector<int> indexes;
