@@ -4,8 +4,12 @@
 
 namespace sandbox {
 
-Response envelope(int status, std::string code, std::string message, std::optional<std::string> dataJSON) {
-  nlohmann::json meta = {{"code", std::move(code)}, {"message", std::move(message)}};
+Response envelope(int status, std::string code, std::optional<std::string> message,
+                  std::optional<std::string> dataJSON) {
+  nlohmann::json meta = {{"code", std::move(code)}};
+  if (message) {
+    meta["message"] = std::move(*message);
+  }
   std::string body = "{\"meta\":" + meta.dump();
   if (dataJSON) {
     body += ",\"data\":" + *dataJSON;

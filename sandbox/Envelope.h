@@ -9,8 +9,9 @@
 namespace sandbox {
 
 /// {"meta": {"code": <code>, "message": <message>}, "data": <dataJSON>} with `status`; `dataJSON` is JSON text
-/// placed as it is (absent: no "data" key).
-Response envelope(int status, std::string code, std::string message, std::optional<std::string> dataJSON = {});
+/// placed as it is (absent: no "data" key); an absent message leaves "message" out (the app shows its own text).
+Response envelope(int status, std::string code, std::optional<std::string> message,
+                  std::optional<std::string> dataJSON = {});
 
 /// A success envelope: status 200, code "200", message "OK".
 Response success(std::string dataJSON);

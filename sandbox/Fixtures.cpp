@@ -21,6 +21,29 @@ const Scrip* Fixtures::findScrip(const ScripKey& key) const {
   return nullptr;
 }
 
+std::int64_t zmlIdOf(const ScripKey& key) {
+  constexpr std::int64_t exchangeStep = 1'000'000'000;
+  if (key.exchange == "NSE") {
+    return exchangeStep + key.securityId;
+  }
+  if (key.exchange == "BSE") {
+    return 2 * exchangeStep + key.securityId;
+  }
+  if (key.exchange == indexExchange) {
+    return 3 * exchangeStep + key.securityId;
+  }
+  return 0;
+}
+
+const MarketIndex* Fixtures::findIndex(std::int64_t securityId) const {
+  for (const MarketIndex& index : indices) {
+    if (index.securityId == securityId) {
+      return &index;
+    }
+  }
+  return nullptr;
+}
+
 namespace {
 
 std::expected<nlohmann::json, std::string> readJSON(const std::filesystem::path& path) {
@@ -33,6 +56,22 @@ std::expected<nlohmann::json, std::string> readJSON(const std::filesystem::path&
     return std::unexpected(path.string() + ": not valid JSON");
   }
   return json;
+}
+
+DemoUser userFrom(const nlohmann::json& json) {
+  DemoUser user;
+  user.userID = json.at("userID").get<std::int64_t>();
+  user.name = json.at("name").get<std::string>();
+  user.username = json.at("username").get<std::string>();
+  user.password = json.at("password").get<std::string>();
+  user.accessToken = json.value("accessToken", "");
+  user.mobile = json.value("mobile", "");
+  user.otpRequired = json.value("otpRequired", true);
+  user.blocked = json.value("blocked", false);
+  user.pan = json.value("pan", "");
+  user.dateOfBirth = json.value("dateOfBirth", "");
+  user.gender = json.value("gender", "");
+  return user;
 }
 
 ScripKey scripKey(const nlohmann::json& json) {
@@ -66,11 +105,10 @@ std::expected<Fixtures, std::string> loadFixtures(const std::filesystem::path& f
   const std::initializer_list<std::pair<const char*, std::function<Problem(const nlohmann::json&)>>> files = {
       {"demo-user.json",
        [&](const nlohmann::json& json) -> Problem {
-         fixtures.demoUser.userID = json.at("userID").get<std::int64_t>();
-         fixtures.demoUser.name = json.at("name").get<std::string>();
-         fixtures.demoUser.username = json.at("username").get<std::string>();
-         fixtures.demoUser.password = json.at("password").get<std::string>();
-         fixtures.demoUser.accessToken = json.at("accessToken").get<std::string>();
+         fixtures.demoUser = userFrom(json);
+         if (fixtures.demoUser.accessToken.empty()) {
+           return std::string("the demo user needs an access token");
+         }
          return std::nullopt;
        }},
       {"scrips.json",
@@ -86,6 +124,7 @@ std::expected<Fixtures, std::string> loadFixtures(const std::filesystem::path& f
            scrip.previousClose = item.at("previousClose").get<double>();
            scrip.lotSize = item.at("lotSize").get<int>();
            scrip.tickSize = item.at("tickSize").get<double>();
+           scrip.isin = item.value("isin", "");
            if (!seen.emplace(scrip.exchange, scrip.securityId).second) {
              return "security id " + std::to_string(scrip.securityId) + " appears twice on " + scrip.exchange;
            }
@@ -109,7 +148,8 @@ std::expected<Fixtures, std::string> loadFixtures(const std::filesystem::path& f
            Watchlist watchlist{item.at("id").get<std::int64_t>(), item.at("name").get<std::string>(), {}};
            for (const auto& entry : item.at("scrips")) {
              watchlist.scrips.push_back(scripKey(entry));
-             if (!fixtures.findScrip(watchlist.scrips.back())) {
+             const ScripKey& key = watchlist.scrips.back();
+             if (key.exchange == indexExchange ? !fixtures.findIndex(key.securityId) : !fixtures.findScrip(key)) {
                return "watchlist \"" + watchlist.name + "\" names unknown scrip " +
                       std::to_string(watchlist.scrips.back().securityId);
              }
@@ -139,6 +179,35 @@ std::expected<Fixtures, std::string> loadFixtures(const std::filesystem::path& f
        }},
   };
   for (const auto& [name, fill] : files) {
+    if (auto problem = loadFile(folder, name, fill)) {
+      return std::unexpected(*problem);
+    }
+  }
+  const std::initializer_list<std::pair<const char*, std::function<Problem(const nlohmann::json&)>>> optionalFiles = {
+      {"users.json",
+       [&](const nlohmann::json& json) -> Problem {
+         std::set<std::int64_t> ids{fixtures.demoUser.userID};
+         std::set<std::string> names{fixtures.demoUser.username};
+         for (const auto& item : json.at("users")) {
+           fixtures.otherUsers.push_back(userFrom(item));
+           if (!ids.insert(fixtures.otherUsers.back().userID).second ||
+               !names.insert(fixtures.otherUsers.back().username).second) {
+             return "user " + fixtures.otherUsers.back().username + " appears twice";
+           }
+         }
+         return std::nullopt;
+       }},
+      {"settings.json",
+       [&](const nlohmann::json& json) -> Problem {
+         fixtures.settings.signalSecret = json.value("signalSecret", "");
+         fixtures.settings.oauthClientSecret = json.value("oauthClientSecret", "");
+         return std::nullopt;
+       }},
+  };
+  for (const auto& [name, fill] : optionalFiles) {
+    if (!std::filesystem::exists(folder / name)) {
+      continue;
+    }
     if (auto problem = loadFile(folder, name, fill)) {
       return std::unexpected(*problem);
     }

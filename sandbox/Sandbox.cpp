@@ -2,35 +2,66 @@
 
 #include "sandbox/Envelope.h"
 #include "sandbox/orders/OrderRoutes.h"
+#include "sandbox/store/Schema.h"
 
 #include <nlohmann/json.hpp>
+#include <sodium.h>
+
+#include <stdexcept>
 
 namespace sandbox {
 
-Sandbox::Sandbox(Fixtures fixtures, ServerOptions options)
-    : seed(std::move(fixtures)), serverOptions(options), httpServer(std::move(options)) {
+namespace {
+
+ResolvedSecrets secretsFor(const SandboxSettings& settings, const Fixtures& fixtures) {
+  if (sodium_init() < 0) {
+    throw std::runtime_error("sandbox: libsodium cannot start");
+  }
+  auto secrets = resolveSecrets(settings, fixtures);
+  if (!secrets) {
+    throw std::runtime_error("sandbox: " + secrets.error());
+  }
+  return std::move(*secrets);
+}
+
+std::unique_ptr<store::Database> openStore(const SandboxSettings& settings, const Fixtures& fixtures) {
+  std::optional<std::filesystem::path> file;
+  if (settings.dataFolder) {
+    file = *settings.dataFolder / "sandbox.sqlite3";
+  }
+  auto database = store::Database::open(file);
+  if (!database) {
+    throw std::runtime_error("sandbox: " + database.error());
+  }
+  store::prepareStore(**database, fixtures, settings.hashing);
+  return std::move(*database);
+}
+
+// The token of `Authorization: Bearer <token>`.
+std::string bearerToken(const Request& request) {
+  const std::string value = request.header("Authorization").value_or("");
+  constexpr std::string_view prefix = "Bearer ";
+  return value.starts_with(prefix) ? value.substr(prefix.size()) : std::string();
+}
+
+} // namespace
+
+Sandbox::Sandbox(Fixtures fixtures, ServerOptions options, SandboxSettings settings)
+    : seed(std::move(fixtures)), serverOptions(options), httpServer(std::move(options)), settings_(std::move(settings)),
+      secrets_(secretsFor(settings_, seed)), signals_(std::make_unique<SignalSink>(secrets_.signalSecret)),
+      database_(openStore(settings_, seed)), sessions_(std::make_unique<SessionRegistry>(*database_, settings_.now)) {
   httpServer.route("GET", "/health", [](const Request&) {
     return Response::json(200, nlohmann::json{{"status", "ok"}}.dump());
   });
-  // The analytics framework's batches: {"clientId", "buildType", "logs": [...]} from the client named in
-  // X-Signal-Client.
-  httpServer.route("POST", signalsPath, [this](const Request& request) {
-    auto batch = nlohmann::json::parse(request.body, nullptr, false);
-    if (batch.is_discarded() || !batch.is_object() || !batch.contains("logs") || !batch["logs"].is_array() ||
-        !batch.contains("clientId") || !batch["clientId"].is_string()) {
-      return envelope(400, "400", "The batch is not a signal batch");
-    }
-    if (request.header("X-Signal-Client") != batch["clientId"].get<std::string>()) {
-      return envelope(400, "400", "X-Signal-Client does not name the batch's client");
-    }
-    const std::size_t logs = batch["logs"].size();
-    {
-      std::lock_guard lock(analyticsMutex);
-      analytics.batches += 1;
-      analytics.logs += logs;
-    }
-    return success(nlohmann::json{{"accepted", logs}}.dump());
-  });
+  httpServer.route("POST", signalsPath, [this](const Request& request) { return signals_->take(request); });
+  accounts_ = std::make_unique<AccountsService>(*this);
+  accounts_->install();
+  passcodes_ = std::make_unique<PasscodeService>(*this);
+  passcodes_->install();
+  watchlists_ = std::make_unique<WatchlistService>(*this);
+  watchlists_->install();
+  profiles_ = std::make_unique<ProfileService>(*this);
+  profiles_->install();
   // Sends every binary message straight back, for checking a WebSocket client end to end.
   httpServer.webSocket(
       "/ws/echo", {.onOpen = {},
@@ -56,14 +87,33 @@ void Sandbox::routeWithSession(std::string method, std::string path, Handler han
   });
 }
 
-bool Sandbox::hasValidSession(const Request& request) const {
-  return request.header("Authorization") == "Bearer " + seed.demoUser.accessToken &&
-         request.header("X-User-Id") == std::to_string(seed.demoUser.userID);
+void Sandbox::routeForUser(std::string method, std::string path, UserHandler handler) {
+  httpServer.route(std::move(method), std::move(path), [this, handler = std::move(handler)](const Request& request) {
+    const auto user = sessionUser(request);
+    if (!user) {
+      return envelope(401, "401", "Session expired");
+    }
+    if (request.pathParameters.contains("id") && request.pathParameter("id") != std::to_string(*user)) {
+      return envelope(403, "403", "This account is not yours");
+    }
+    return handler(request, *user);
+  });
+}
+
+bool Sandbox::hasValidSession(const Request& request) {
+  return sessionUser(request).has_value();
+}
+
+std::optional<std::int64_t> Sandbox::sessionUser(const Request& request) {
+  const auto user = sessions_->userFor(bearerToken(request));
+  if (!user || request.header("X-User-Id") != std::to_string(*user)) {
+    return std::nullopt;
+  }
+  return user;
 }
 
 AnalyticsCounts Sandbox::analyticsReceived() const {
-  std::lock_guard lock(analyticsMutex);
-  return analytics;
+  return signals_->counts();
 }
 
 std::uint16_t Sandbox::start() {

@@ -1,4 +1,5 @@
 #include "sandbox/Server.h"
+#include "sandbox/Form.h"
 #include "sandbox/internal/TLSListener.h"
 
 #include <boost/asio/ip/tcp.hpp>
@@ -11,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <future>
 #include <map>
 #include <mutex>
 #include <ranges>
@@ -55,7 +57,53 @@ Request toRequest(const http::request<http::string_body>& message, std::uint64_t
   return request;
 }
 
+// The segments of a path between its slashes; "/a/b/" gives "", "a", "b", "".
+std::vector<std::string_view> segmentsOf(std::string_view path) {
+  std::vector<std::string_view> segments;
+  for (std::size_t start = 0;;) {
+    const auto slash = path.find('/', start);
+    segments.push_back(path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start));
+    if (slash == std::string_view::npos) {
+      return segments;
+    }
+    start = slash + 1;
+  }
+}
+
+bool isPlaceholder(std::string_view segment) {
+  return segment.size() > 2 && segment.front() == '{' && segment.back() == '}';
+}
+
+// The placeholders' values when `path` fits `pattern`, segment by segment.
+std::optional<std::map<std::string, std::string>> matchPath(std::string_view pattern, std::string_view path) {
+  const auto patternSegments = segmentsOf(pattern);
+  const auto pathSegments = segmentsOf(path);
+  if (patternSegments.size() != pathSegments.size()) {
+    return std::nullopt;
+  }
+  std::map<std::string, std::string> parameters;
+  for (std::size_t i = 0; i < patternSegments.size(); ++i) {
+    const auto expected = patternSegments[i];
+    if (!isPlaceholder(expected)) {
+      if (expected != pathSegments[i]) {
+        return std::nullopt;
+      }
+      continue;
+    }
+    if (pathSegments[i].empty()) {
+      return std::nullopt;
+    }
+    parameters[std::string(expected.substr(1, expected.size() - 2))] = percentDecode(pathSegments[i], false);
+  }
+  return parameters;
+}
+
 } // namespace
+
+std::string Request::pathParameter(const std::string& name) const {
+  const auto found = pathParameters.find(name);
+  return found == pathParameters.end() ? std::string() : found->second;
+}
 
 std::optional<std::string> headerValue(const Headers& headers, std::string_view name) {
   for (const auto& [key, value] : headers) {
@@ -88,8 +136,12 @@ struct detail::ServerCore : std::enable_shared_from_this<detail::ServerCore> {
   struct Route {
     std::string method;
     std::string path;
+    bool pattern = false;
     AsyncHandler handler;
   };
+  // Requests taken whose reply has not been written yet; `stop` waits for them (see `drained`).
+  std::size_t inFlight = 0;
+  std::condition_variable drained;
   std::vector<Route> routes;
   std::map<std::string, WebSocketHandlers> webSockets;
   std::vector<Request> log;
@@ -98,6 +150,8 @@ struct detail::ServerCore : std::enable_shared_from_this<detail::ServerCore> {
   // Touched only on the I/O thread once it runs. Sessions live as long as an operation of theirs is pending,
   // or while they wait for a handler's reply (then `awaitingReply` holds them), never longer than `ioc`.
   std::unique_ptr<net::io_context> ioc;
+  // Keeps the I/O thread running while nothing is pending (a handler holding its reply once the listener closed).
+  std::optional<net::executor_work_guard<net::io_context::executor_type>> keepRunning;
   std::unique_ptr<tcp::acceptor> acceptor;
   std::unique_ptr<TLSListener> tlsListener;
   std::map<std::uint64_t, std::shared_ptr<HttpSession>> awaitingReply;
@@ -125,20 +179,44 @@ struct detail::ServerCore : std::enable_shared_from_this<detail::ServerCore> {
     }
   }
 
-  // The handler for a request, or the error status when there is none.
-  std::variant<AsyncHandler, int> findRoute(const std::string& method, const std::string& path) const {
+  // The handler for a request with the placeholders it matched, or the error status when there is none.
+  std::variant<std::pair<AsyncHandler, std::map<std::string, std::string>>, int>
+  findRoute(const std::string& method, const std::string& path) const {
     std::lock_guard lock(mutex);
     bool pathKnown = false;
-    // The latest route of a method and path wins, so a test can stand in for a built-in endpoint.
-    for (const Route& route : std::ranges::reverse_view(routes)) {
-      if (route.path == path) {
+    // Exact paths first, then patterns; the latest route of a method and path wins, so a test can stand in for a
+    // built-in endpoint.
+    for (const bool patterns : {false, true}) {
+      for (const Route& route : std::ranges::reverse_view(routes)) {
+        if (route.pattern != patterns) {
+          continue;
+        }
+        auto parameters =
+            patterns ? matchPath(route.path, path)
+                     : (route.path == path ? std::optional(std::map<std::string, std::string>()) : std::nullopt);
+        if (!parameters) {
+          continue;
+        }
         if (route.method == method) {
-          return route.handler;
+          return std::pair{route.handler, std::move(*parameters)};
         }
         pathKnown = true;
       }
     }
     return pathKnown ? 405 : 404;
+  }
+
+  void requestTaken() {
+    std::lock_guard lock(mutex);
+    ++inFlight;
+  }
+
+  void replyWritten() {
+    {
+      std::lock_guard lock(mutex);
+      --inFlight;
+    }
+    drained.notify_all();
   }
 
   std::optional<WebSocketHandlers> findWebSocket(const std::string& path) const {
@@ -304,6 +382,7 @@ public:
     message->keep_alive(keepAlive);
     message->prepare_payload();
     http::async_write(stream, *message, [self = shared_from_this(), message](beast::error_code ec, std::size_t) {
+      self->core->replyWritten();
       if (ec) {
         return;
       }
@@ -344,6 +423,7 @@ private:
     }
 
     const std::uint64_t requestNumber = currentRequest;
+    core->requestTaken();
     auto route = core->findRoute(request.method, request.path);
     if (const int* status = std::get_if<int>(&route)) {
       reply(requestNumber, Response::json(*status, errorJSON(*status == 404 ? "not found" : "method not allowed")));
@@ -369,8 +449,10 @@ private:
         session->reply(requestNumber, std::move(response));
       });
     };
+    auto& [handler, parameters] = std::get<0>(route);
+    request.pathParameters = std::move(parameters);
     try {
-      std::get<AsyncHandler>(route)(request, responder);
+      handler(request, responder);
     } catch (const std::exception& error) {
       responder(Response::json(500, errorJSON(error.what())));
     }
@@ -438,8 +520,9 @@ void Server::route(std::string method, std::string path, Handler handler) {
 }
 
 void Server::routeAsync(std::string method, std::string path, AsyncHandler handler) {
+  const bool pattern = std::ranges::any_of(segmentsOf(path), isPlaceholder);
   std::lock_guard lock(core->mutex);
-  core->routes.push_back({std::move(method), std::move(path), std::move(handler)});
+  core->routes.push_back({std::move(method), std::move(path), pattern, std::move(handler)});
 }
 
 void Server::webSocket(std::string path, WebSocketHandlers handlers) {
@@ -482,6 +565,7 @@ std::uint16_t Server::start() {
     core->boundPort = core->tlsListener->port();
     core->tlsListener->start();
   }
+  core->keepRunning.emplace(ioc->get_executor());
   core->ioc = std::move(ioc);
   core->acceptor = std::move(acceptor);
   core->running = true;
@@ -496,6 +580,10 @@ void Server::stop() {
     if (!core->running) {
       return;
     }
+  }
+  drain();
+  {
+    std::lock_guard lock(core->mutex);
     core->running = false;
   }
   core->ioc->stop();
@@ -504,6 +592,7 @@ void Server::stop() {
   }
   // Connections go with the I/O objects; a session never outlives the context it was made on.
   core->awaitingReply.clear();
+  core->keepRunning.reset();
   core->tlsListener.reset();
   core->acceptor.reset();
   std::unique_ptr<net::io_context> ioc;
@@ -512,6 +601,31 @@ void Server::stop() {
     ioc = std::move(core->ioc);
   }
   ioc.reset();
+}
+
+void Server::drain() {
+  // No new connections from here on; the ones open still get the replies they wait for.
+  auto closed = std::make_shared<std::promise<void>>();
+  core->post([c = core.get(), closed] {
+    beast::error_code ignored;
+    c->acceptor->close(ignored);
+    if (c->tlsListener) {
+      c->tlsListener->close();
+    }
+    closed->set_value();
+  });
+  closed->get_future().wait();
+  std::unique_lock lock(core->mutex);
+  if (core->inFlight == 0) {
+    return;
+  }
+  const std::size_t waiting = core->inFlight;
+  if (core->options.onDrain) {
+    lock.unlock();
+    core->options.onDrain(waiting);
+    lock.lock();
+  }
+  core->drained.wait_for(lock, core->options.drainTimeout, [c = core.get()] { return c->inFlight == 0; });
 }
 
 std::uint16_t Server::port() const {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,12 @@ struct Request {
   std::string body;
   /// Requests that arrived on one connection share this number.
   std::uint64_t connectionId = 0;
+  /// The segments a route's `{name}` placeholders matched, percent-decoded, by name.
+  std::map<std::string, std::string> pathParameters;
 
   std::optional<std::string> header(std::string_view name) const { return headerValue(headers, name); }
+  /// The segment matched by `{name}`; empty when the route has no such placeholder.
+  std::string pathParameter(const std::string& name) const;
 };
 
 struct Response {
@@ -87,6 +92,10 @@ struct ServerOptions {
   /// Serve HTTPS and wss:// with this certificate instead of plain HTTP and ws://. The TLS listener takes the
   /// port; it relays each connection to a plain listener on an ephemeral port of the same address.
   std::optional<TLSIdentity> tls;
+  /// How long `stop` waits for replies still in flight (requests taken whose reply has not been written).
+  std::chrono::milliseconds drainTimeout{2000};
+  /// Called once when `stop` starts waiting for replies in flight, with how many there are (a log line).
+  std::function<void(std::size_t inFlight)> onDrain;
 };
 
 class Server {
@@ -99,6 +108,8 @@ public:
 
   /// Routes may be added before or after `start`; a later route for the same method and path replaces the
   /// earlier one. A path that no route knows gets 404; a known path with another method gets 405.
+  /// A segment written `{name}` matches any one non-empty segment (see `Request::pathParameter`); a route
+  /// without placeholders wins over one with them.
   void route(std::string method, std::string path, Handler handler);
   void routeAsync(std::string method, std::string path, AsyncHandler handler);
   /// Upgrades requests for `path` to WebSocket connections.
@@ -107,7 +118,8 @@ public:
   /// Binds, listens and starts the I/O thread; returns the bound port. Throws `std::runtime_error` when the
   /// address cannot be bound.
   std::uint16_t start();
-  /// Closes the listener and every connection and joins the I/O thread. Idempotent.
+  /// Stops taking connections, waits up to `ServerOptions::drainTimeout` for the replies still in flight to be
+  /// written, then closes every connection and joins the I/O thread. Idempotent.
   void stop();
   std::uint16_t port() const;
 
@@ -118,6 +130,9 @@ public:
   void clearRequestLog();
 
 private:
+  /// Closes the listeners and waits, within the bound, until no reply is in flight.
+  void drain();
+
   std::shared_ptr<detail::ServerCore> core;
 };
 

@@ -189,18 +189,25 @@ public:
   }
 
 private:
+  // The client's end of its sending (close_notify) is passed on as a half-close, and the backend's reply still
+  // reaches the client: closing both at that point cut off whatever the backend had not sent yet (a WebSocket
+  // close frame, when the client's close_notify outran the backend's teardown).
   void clientToBackend() {
     client.async_read_some(net::buffer(upstream), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+      if (ec == net::error::eof || ec == ssl::error::stream_truncated) {
+        beast::error_code ignored;
+        self->backend.shutdown(tcp::socket::shutdown_send, ignored);
+        return;
+      }
       if (ec) {
         self->closeAll();
         return;
       }
       net::async_write(self->backend, net::buffer(self->upstream.data(), n), [self](beast::error_code ec, std::size_t) {
-        if (ec) {
-          self->closeAll();
-          return;
+        // A backend that stopped reading has ended or is ending: `backendToClient` sees that end and finishes.
+        if (!ec) {
+          self->clientToBackend();
         }
-        self->clientToBackend();
       });
     });
   }
@@ -312,6 +319,11 @@ std::uint16_t TLSListener::port() const {
 
 void TLSListener::start() {
   state->accept();
+}
+
+void TLSListener::close() {
+  beast::error_code ignored;
+  state->acceptor.close(ignored);
 }
 
 } // namespace detail

@@ -1,6 +1,7 @@
 #include "sandbox/feed/FeedServer.h"
 
 #include "sandbox/Sandbox.h"
+#include "sandbox/accounts/Secrets.h"
 #include "sandbox/feed/OrderRecord.h"
 
 #include <algorithm>
@@ -30,6 +31,8 @@ struct FeedServer::Connection {
   std::shared_ptr<WebSocketConnection> socket;
   bool orders = false;
   bool authenticated = false;
+  // The digest of the session token it authenticated with: the session's end closes it.
+  std::string tokenDigest;
   std::set<std::pair<FeedKey, StreamKind>> keys;
 };
 
@@ -95,6 +98,7 @@ FeedServer::FeedServer(Sandbox& owner, FeedOptions feedOptions)
     };
     return h;
   };
+  sandbox.sessions().addEndListener([this](const std::string& digest) { closeConnectionsOf(digest); });
   sandbox.server().webSocket("/", handlers(std::nullopt));
   sandbox.server().webSocket(pricePath, handlers(false));
   sandbox.server().webSocket(ordersPath, handlers(true));
@@ -127,43 +131,63 @@ void FeedServer::run(std::chrono::milliseconds interval) {
   }
 }
 
-bool FeedServer::authenticates(const std::vector<std::uint8_t>& message) const {
+std::optional<std::string> FeedServer::authenticatedDigest(const std::vector<std::uint8_t>& message) const {
   if (message.size() != authenticationSize || message[0] != authenticationCode ||
       u16At(message, 1) != authenticationSize) {
-    return false;
+    return std::nullopt;
   }
-  const auto& user = sandbox.fixtures().demoUser;
-  const std::string token = user.accessToken.substr(0, 50);
-  return textField(message, 3, 30) == std::to_string(user.userID) && textField(message, 33, 50) == token &&
-         textField(message, 233, 50) == token;
+  const std::string token = textField(message, 33, 50);
+  if (textField(message, 233, 50) != token) {
+    return std::nullopt;
+  }
+  const auto user = sandbox.sessions().userFor(token);
+  if (!user || textField(message, 3, 30) != std::to_string(*user)) {
+    return std::nullopt;
+  }
+  return tokenHash(token);
+}
+
+void FeedServer::authenticate(Connection& connection, const std::optional<std::string>& digest) {
+  if (digest) {
+    connection.authenticated = true;
+    connection.tokenDigest = *digest;
+  } else {
+    ++rejected;
+    connection.socket->close();
+  }
+}
+
+void FeedServer::closeConnectionsOf(const std::string& digest) {
+  std::lock_guard lock(mutex);
+  for (const auto& connection : open) {
+    if (connection->authenticated && connection->tokenDigest == digest) {
+      connection->authenticated = false;
+      connection->socket->close();
+    }
+  }
 }
 
 void FeedServer::onOrderMessage(const std::shared_ptr<Connection>& connection,
                                 const std::vector<std::uint8_t>& message) {
+  // Checked before taking the lock: a session found expired here ends, and its end comes back to this server.
+  const auto digest = authenticatedDigest(message);
   std::lock_guard lock(mutex);
   if (connection->authenticated) {
     return; // the order feed takes no requests
   }
-  if (authenticates(message)) {
-    connection->authenticated = true;
-  } else {
-    ++rejected;
-    connection->socket->close();
-  }
+  authenticate(*connection, digest);
 }
 
 void FeedServer::onPriceMessage(const std::shared_ptr<Connection>& connection,
                                 const std::vector<std::uint8_t>& message) {
+  const auto digest = message.size() == authenticationSize ? authenticatedDigest(message) : std::nullopt;
   std::vector<std::pair<FeedKey, StreamKind>> added;
   {
     std::lock_guard lock(mutex);
     if (!connection->authenticated) {
-      if (authenticates(message)) {
-        connection->authenticated = true;
+      authenticate(*connection, digest);
+      if (connection->authenticated) {
         newestPrice = connection;
-      } else {
-        ++rejected;
-        connection->socket->close();
       }
       return;
     }
@@ -238,6 +262,7 @@ std::vector<std::shared_ptr<FeedServer::Connection>> FeedServer::connections(boo
 }
 
 void FeedServer::tick() {
+  sandbox.sessions().expireDue();
   const MarketPhase phase = prices->phase();
   bool changed = false;
   {

@@ -3,8 +3,10 @@
 // streams for the subscribed keys only every packet kind from the price simulator, several packets to a message:
 // a snapshot as soon as a key is subscribed, then per tick one message with the keys that traded in it (every key
 // at the default activity of 1; none, no message). The order-update feed takes the same
-// authentication and pushes one order record per change of an order. Both are served at "/" (told apart by the
-// Host header: a host starting with "orderfeed" is the order feed) and at `pricePath` and `ordersPath`.
+// authentication and pushes one order record per change of an order. A connection authenticates with any open session
+// of the sandbox's registry; when that session ends (logout, expiry) the connection is closed. Both are served at "/"
+// (told apart by the Host header: a host starting with "orderfeed" is the order feed) and at `pricePath` and
+// `ordersPath`.
 #pragma once
 
 #include "sandbox/feed/PriceSimulator.h"
@@ -15,7 +17,9 @@
 #include <cstddef>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -55,9 +59,9 @@ public:
   // Ticks on a thread of its own every `interval` until destroyed. Without it prices move only on `tick()`.
   void startTicking(std::chrono::milliseconds interval);
 
-  // One step of the prices, then one message to every price connection with all the packets of its keys that
-  // traded in the step (no message when none did); a change of the market's phase sends the market-status signal
-  // first.
+  // Ends the sessions whose time is up (their connections close), then one step of the prices, then one message to
+  // every price connection with all the packets of its keys that traded in the step (no message when none did); a
+  // change of the market's phase sends the market-status signal first.
   void tick();
   // The chance, from 0 to 1, that a key trades in one tick; at 1 (the default) every key is sent every tick.
   void setActivity(double activity);
@@ -89,7 +93,10 @@ private:
   struct Connection;
   void onPriceMessage(const std::shared_ptr<Connection>& connection, const std::vector<std::uint8_t>& message);
   void onOrderMessage(const std::shared_ptr<Connection>& connection, const std::vector<std::uint8_t>& message);
-  bool authenticates(const std::vector<std::uint8_t>& message) const;
+  // The digest of the token of a valid authentication packet of an open session.
+  std::optional<std::string> authenticatedDigest(const std::vector<std::uint8_t>& message) const;
+  void authenticate(Connection& connection, const std::optional<std::string>& digest);
+  void closeConnectionsOf(const std::string& tokenDigest);
   void sendPackets(Connection& connection, const std::vector<std::pair<FeedKey, StreamKind>>& keys);
   void broadcastMarketStatus();
   std::vector<std::shared_ptr<Connection>> connections(bool orders) const;

@@ -21,6 +21,8 @@ public:
   std::uint16_t port() const;
   /// Starts accepting (on the I/O thread's context).
   void start();
+  /// Stops accepting; relays already open go on (on the I/O thread).
+  void close();
 
 private:
   struct State;

@@ -10,6 +10,7 @@
 #include <boost/beast/http.hpp>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <sodium.h>
 
 #include <csignal>
 #include <cstdio>
@@ -90,25 +91,50 @@ TEST(EnvelopeTest, CarriesMetaAndOptionalData) {
   EXPECT_EQ(nlohmann::json::parse(success("[1]").body)["meta"]["code"], "200");
 }
 
-TEST(AnalyticsSinkTest, CountsWellFormedBatchesAndRefusesOthers) {
-  Sandbox backend(*loadFixtures(defaultFixturesFolder()));
+// The lower-case hex HMAC-SHA-256 of `body` under `key`, as the analytics framework signs its batches.
+std::string signatureOf(const std::string& key, const std::string& body) {
+  crypto_auth_hmacsha256_state state;
+  crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.data()), key.size());
+  crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(body.data()), body.size());
+  unsigned char mac[crypto_auth_hmacsha256_BYTES];
+  crypto_auth_hmacsha256_final(&state, mac);
+  char hex[2 * sizeof mac + 1];
+  sodium_bin2hex(hex, sizeof hex, mac, sizeof mac);
+  return hex;
+}
+
+TEST(AnalyticsSinkTest, CountsWellFormedSignedBatchesAndRefusesOthers) {
+  SandboxSettings settings;
+  settings.signalSecret = "sink-test-key";
+  Sandbox backend(*loadFixtures(defaultFixturesFolder()), {}, settings);
   const auto port = backend.start();
   const std::string batch =
       R"({"buildType":"debug","clientId":"ios-money","logs":[{"eventType":"openScreen"},{"eventType":"custom_event"}]})";
+  const std::string rightSignature = signatureOf("sink-test-key", batch);
   struct Case {
     const char* name;
     std::string body;
     std::string client;
+    std::optional<std::string> signature;
     int status;
   };
   const std::vector<Case> cases = {
-      {"batch", batch, "ios-money", 200},
-      {"other client header", batch, "someone-else", 400},
-      {"not JSON", "logs", "ios-money", 400},
-      {"no logs", R"({"clientId":"ios-money"})", "ios-money", 400},
+      {"signed batch", batch, "ios-money", rightSignature, 200},
+      {"signed with another key", batch, "ios-money", signatureOf("another-key", batch), 401},
+      {"signature of another body", batch, "ios-money", signatureOf("sink-test-key", batch + " "), 401},
+      {"truncated signature", batch, "ios-money", rightSignature.substr(2), 401},
+      {"no signature", batch, "ios-money", std::nullopt, 401},
+      {"other client header", batch, "someone-else", rightSignature, 400},
+      {"not JSON", "logs", "ios-money", signatureOf("sink-test-key", "logs"), 400},
+      {"no logs", R"({"clientId":"ios-money"})", "ios-money",
+       signatureOf("sink-test-key", R"({"clientId":"ios-money"})"), 400},
   };
   for (const Case& c : cases) {
-    auto response = send(port, http::verb::post, Sandbox::signalsPath, c.body, {{"X-Signal-Client", c.client}});
+    std::vector<std::pair<std::string, std::string>> headers{{"X-Signal-Client", c.client}};
+    if (c.signature) {
+      headers.emplace_back("X-Signal-Signature", *c.signature);
+    }
+    auto response = send(port, http::verb::post, Sandbox::signalsPath, c.body, headers);
     EXPECT_EQ(response.result_int(), c.status) << c.name;
   }
   EXPECT_EQ(backend.analyticsReceived().batches, 1u);
@@ -180,11 +206,23 @@ TEST(SandboxProgramTest, PrintsItsPortLogsRequestsAndStopsOnSIGINTOrSIGTERM) {
     ASSERT_EQ(banner.rfind(prefix, 0), 0u) << banner;
     const auto port = static_cast<std::uint16_t>(std::stoi(banner.substr(prefix.size())));
     EXPECT_GT(port, 0);
+    const std::string credentials = readLine(output);
+    const std::string credentialsPrefix =
+        "duduv-sandbox demo user: demo@duduv.test, password: sandbox-demo-password, OTP: ";
+    ASSERT_EQ(credentials.rfind(credentialsPrefix, 0), 0u) << credentials;
+    EXPECT_EQ(credentials.size(), credentialsPrefix.size() + 6) << credentials;
+    EXPECT_EQ(credentials.find("sandbox-demo-access-token"), std::string::npos);
     EXPECT_EQ(send(port, http::verb::get, "/health?token=secret").body(), "{\"status\":\"ok\"}");
     EXPECT_EQ(readLine(output), "GET /health");
+    send(port, http::verb::get, "/passcode/v2/user/7100042/otp/123456/validate");
+    EXPECT_EQ(readLine(output), "GET /passcode/v2/user/7100042/otp/<otp>/validate");
 
     kill(pid, stopSignal);
-    EXPECT_EQ(readLine(output), "duduv-sandbox stopped");
+    std::string last = readLine(output);
+    if (last.starts_with("duduv-sandbox stopping: waiting for")) {
+      last = readLine(output); // a reply's write may still be finishing
+    }
+    EXPECT_EQ(last, "duduv-sandbox stopped");
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status));

@@ -95,7 +95,13 @@ protected:
     ASSERT_NE(port, 0);
   }
 
-  Server server;
+  static ServerOptions options() {
+    ServerOptions options;
+    options.drainTimeout = 200ms; // a reply that never comes holds `stop` this long
+    return options;
+  }
+
+  Server server{options()};
   std::uint16_t port = 0;
 };
 
@@ -170,7 +176,7 @@ TEST_F(ServerTest, AsyncHandlerRepliesFromAnotherThread) {
   server.stop(); // before `pending` goes
 }
 
-TEST_F(ServerTest, StopsWhileAHandlerStillHoldsItsResponder) {
+TEST_F(ServerTest, StopsAfterTheBoundWhenAHeldReplyNeverComes) {
   Inbox<Responder> pending;
   server.routeAsync("GET", "/stall", [&](const Request&, Responder respond) { pending.push(std::move(respond)); });
   std::thread caller([&] {
@@ -182,6 +188,65 @@ TEST_F(ServerTest, StopsWhileAHandlerStillHoldsItsResponder) {
   caller.join();
   pending.snapshot().front()(Response::json(200, "{}")); // harmless after the stop
   server.stop();
+}
+
+TEST(ServerDrainTest, StopWaitsForRepliesStillInFlightAndTakesNoNewConnections) {
+  Inbox<Responder> pending;
+  Inbox<std::size_t> draining;
+  ServerOptions options;
+  options.drainTimeout = 10s;
+  options.onDrain = [&](std::size_t inFlight) { draining.push(inFlight); };
+  Server server(options);
+  server.routeAsync("GET", "/slow", [&](const Request&, Responder respond) { pending.push(std::move(respond)); });
+  const auto port = server.start();
+
+  std::optional<http::response<http::string_body>> reply;
+  std::thread caller([&] { reply = Client(port).send(http::verb::get, "/slow"); });
+  ASSERT_TRUE(pending.waitForCount(1));
+  std::thread stopper([&] { server.stop(); });
+  ASSERT_TRUE(draining.waitForCount(1));
+  EXPECT_EQ(draining.snapshot().front(), 1u);
+  EXPECT_THROW(Client{port}, boost::system::system_error); // the listener is closed while draining
+  pending.snapshot().front()(Response::json(200, "{\"late\":true}"));
+  caller.join();
+  stopper.join();
+  ASSERT_TRUE(reply.has_value());
+  EXPECT_EQ(reply->result_int(), 200);
+  EXPECT_EQ(reply->body(), "{\"late\":true}");
+}
+
+TEST_F(ServerTest, PathPatternsMatchOneSegmentEachAndExactPathsComeFirst) {
+  server.route("GET", "/user/{id}/passcode", [](const Request& request) {
+    return Response::json(200, "{\"id\":\"" + request.pathParameter("id") + "\"}");
+  });
+  server.route("GET", "/user/me/passcode", [](const Request&) { return Response::json(200, "{\"exact\":true}"); });
+  server.route("DELETE", "/token/{token}/", [](const Request& request) {
+    return Response::json(200, "{\"token\":\"" + request.pathParameter("token") + "\"}");
+  });
+  struct Case {
+    http::verb method;
+    const char* target;
+    int status;
+    const char* body;
+  };
+  const Case cases[] = {
+      {http::verb::get, "/user/42/passcode", 200, "{\"id\":\"42\"}"},
+      {http::verb::get, "/user/me/passcode", 200, "{\"exact\":true}"},
+      {http::verb::get, "/user/a%2Fb/passcode?x=1", 200, "{\"id\":\"a/b\"}"},
+      {http::verb::get, "/user//passcode", 404, nullptr},
+      {http::verb::get, "/user/1/2/passcode", 404, nullptr},
+      {http::verb::post, "/user/42/passcode", 405, nullptr},
+      {http::verb::delete_, "/token/t%2B1/", 200, "{\"token\":\"t+1\"}"},
+      {http::verb::delete_, "/token/t1", 404, nullptr},
+  };
+  Client client(port);
+  for (const Case& c : cases) {
+    const auto response = client.send(c.method, c.target);
+    EXPECT_EQ(response.result_int(), c.status) << c.target;
+    if (c.body) {
+      EXPECT_EQ(response.body(), c.body) << c.target;
+    }
+  }
 }
 
 TEST_F(ServerTest, WebSocketCarriesBinaryMessagesBothWaysAndClosesFromTheServer) {

@@ -357,6 +357,9 @@ private:
       fail(SocketManagerError::connectionFailed(ec == beast::error::timeout ? "timed out" : ec.message()));
       return;
     }
+    // Feed messages are small and must leave at once, not wait for the server's delayed ACK of the one before.
+    beast::error_code ignored;
+    beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignored);
     if constexpr (Secure) {
       SSL* handle = ws.next_layer().native_handle();
       // The server name to ask for, and the name (or address) its certificate must carry.
@@ -449,7 +452,9 @@ private:
   void onRead(beast::error_code ec) {
     if (ec) {
       open = false;
-      if (ec == websocket::error::closed) {
+      // A close frame that arrived ends the connection as the server's close, even when the teardown after it
+      // (the TLS close_notify, the TCP end) went wrong: what follows the close frame depends on packet timing.
+      if (ec == websocket::error::closed || ws.reason().code != websocket::close_code::none) {
         const auto& reason = ws.reason();
         core.sessionEnded(this,
                           SocketManagerError::closedByServer(static_cast<std::uint16_t>(reason.code),

@@ -5,6 +5,13 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/TLS.h"
 
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/asio/write.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/ssl.hpp>
+#include <boost/beast/websocket.hpp>
+#include <boost/beast/websocket/ssl.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -155,6 +162,69 @@ TEST_F(TLSPinningTest, SecureSocketClosesEndOnceEachWay) {
   ASSERT_TRUE(recorder->waitForCount(6));
   EXPECT_EQ(recorder->kinds(), (std::vector<std::string>{"established", "disconnected", "established", "disconnected",
                                                          "established", "data"}));
+}
+
+// Upgrades one wss:// connection, sends a close frame (1000) and ends the TCP connection at once, without its own
+// TLS close_notify: a server's teardown as a client sees it when the packets are timed badly.
+class AbruptTLSCloser {
+public:
+  explicit AbruptTLSCloser(const sandbox::TLSIdentity& identity)
+      : context(boost::asio::ssl::context::tls_server),
+        acceptor(ioc, boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), 0)) {
+    context.use_certificate_chain(boost::asio::buffer(identity.certificateChainPEM));
+    context.use_private_key(boost::asio::buffer(identity.privateKeyPEM), boost::asio::ssl::context::pem);
+    acceptor.async_accept([this](boost::system::error_code ec, boost::asio::ip::tcp::socket socket) {
+      if (ec) {
+        return;
+      }
+      ws = std::make_unique<Stream>(std::move(socket), context);
+      ws->next_layer().async_handshake(boost::asio::ssl::stream_base::server, [this](boost::system::error_code ec) {
+        if (ec) {
+          return;
+        }
+        ws->async_accept([this](boost::system::error_code ec) {
+          if (ec) {
+            return;
+          }
+          frame = {0x88, 0x02, 0x03, 0xE8}; // close, code 1000
+          boost::asio::async_write(ws->next_layer(), boost::asio::buffer(frame),
+                                   [this](boost::system::error_code, std::size_t) {
+                                     boost::system::error_code ignored;
+                                     ws->next_layer().next_layer().close(ignored);
+                                   });
+        });
+      });
+    });
+    thread = std::thread([this] { ioc.run(); });
+  }
+  ~AbruptTLSCloser() {
+    ioc.stop();
+    thread.join();
+  }
+  std::uint16_t port() const { return acceptor.local_endpoint().port(); }
+
+private:
+  using Stream = boost::beast::websocket::stream<boost::asio::ssl::stream<boost::asio::ip::tcp::socket>>;
+  boost::asio::io_context ioc;
+  boost::asio::ssl::context context;
+  boost::asio::ip::tcp::acceptor acceptor;
+  std::unique_ptr<Stream> ws;
+  std::vector<std::uint8_t> frame;
+  std::thread thread;
+};
+
+TEST_F(TLSPinningTest, AServersCloseFrameIsItsCloseEvenWhenTheTLSTeardownAfterItFails) {
+  AbruptTLSCloser server(*identity);
+  SocketManagerConfiguration configuration;
+  configuration.hostMap = {{feedHost, HostRoute{"127.0.0.1", server.port()}}};
+  configuration.trustedCertificatesFile = *trustedFile;
+  auto recorder = std::make_shared<Recorder>();
+  NativeSocketManager socket(requestFor(std::string("wss://") + feedHost + "/"), configuration);
+  socket.setDelegate(recorder);
+  socket.connect();
+  ASSERT_TRUE(recorder->waitForCount(2));
+  ASSERT_EQ(recorder->kinds(), (std::vector<std::string>{"established", "disconnected"}));
+  EXPECT_EQ(recorder->events()[1].error, SocketManagerError::closedByServer(1000, ""));
 }
 
 struct HTTPSCase {
