@@ -12,6 +12,15 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
        $<$<NOT:$<CONFIG:Debug>>:-Wno-stringop-overflow;-Wno-restrict;-Wno-array-bounds;-Wno-maybe-uninitialized;-Wno-free-nonheap-object>)
 endif()
 
+# The thread-safety build (scripts/thread-safety): clang checks the lock annotations, and only those are errors
+# (clang's other warnings about g++'s standard library are not this build's business).
+if(DUDUV_THREAD_SAFETY)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "DUDUV_THREAD_SAFETY needs clang")
+  endif()
+  set(DUDUV_WARNINGS -Wthread-safety -Werror=thread-safety)
+endif()
+
 # The local pragmas that silence those g++ warnings name groups clang does not have.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND DUDUV_WARNINGS -Wno-unknown-warning-option)
@@ -63,6 +72,7 @@ function(duduv_library target)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} INTERFACE ${A_PUBLIC_DEPS} Threads::Threads)
   endif()
+  set_target_properties(${target} PROPERTIES DUDUV_INCLUDE_ROOT ${A_DIR})
   if(DUDUV_TESTS)
     file(GLOB_RECURSE tsrcs CONFIGURE_DEPENDS ${A_DIR}/tests/*.cpp)
     if(tsrcs)

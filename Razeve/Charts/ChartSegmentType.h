@@ -10,7 +10,7 @@ namespace razeve {
 
 enum class ChartSegmentType { index, equity, fno };
 
-// "I", "E" or "D".
+/// "I", "E" or "D".
 constexpr std::string_view rawValue(ChartSegmentType value) {
   switch (value) {
   case ChartSegmentType::index:
@@ -26,7 +26,7 @@ constexpr std::string_view rawValue(ChartSegmentType value) {
 } // namespace razeve
 
 namespace vevirir {
-// Exactly "I", "E" or "D".
+/// Exactly "I", "E" or "D".
 template <>
 inline std::optional<razeve::ChartSegmentType> fromRawValue<razeve::ChartSegmentType>(std::string_view raw) {
   if (raw == "I") {

@@ -18,21 +18,21 @@ const std::shared_ptr<Connectivity>& Connectivity::sharedInstance() {
   return instance;
 }
 
-Connectivity::Connectivity() : reachability(device::Reachability::make()) {
-  if (reachability) {
-    reachability->startNotifier();
+Connectivity::Connectivity() : reachability_(device::Reachability::make()) {
+  if (reachability_) {
+    reachability_->startNotifier();
   }
 }
 
 bool Connectivity::isOnline() const {
-  return statusOf(reachability.get()) == ConnectionStatus::reachable;
+  return statusOf(reachability_.get()) == ConnectionStatus::reachable;
 }
 
 ConnectionType Connectivity::connectionType() const {
-  if (!reachability) {
+  if (!reachability_) {
     return ConnectionType::offline;
   }
-  switch (reachability->connection()) {
+  switch (reachability_->connection()) {
   case device::Connection::wifi:
     return ConnectionType::wifi;
   case device::Connection::cellular:
@@ -45,7 +45,7 @@ ConnectionType Connectivity::connectionType() const {
 }
 
 rx::Observable<ConnectionStatus> Connectivity::onlineStatus() const {
-  auto monitor = reachability;
+  auto monitor = reachability_;
   return rx::Observable<ConnectionStatus>::create([monitor](const rx::Observer<ConnectionStatus>& observer) {
            observer.onNext(statusOf(monitor.get()));
            if (!monitor) {

@@ -17,16 +17,16 @@ enum class ConnectionType { wifi, wwan, offline };
 class NetworkConnectivity {
 public:
   virtual ~NetworkConnectivity() = default;
-  // True unless the network is unavailable; false when no monitor could be made.
+  /// True unless the network is unavailable; false when no monitor could be made.
   virtual bool isOnline() const = 0;
   virtual ConnectionType connectionType() const = 0;
-  // The status now, then one value per change (on the main queue), repeats dropped.
+  /// The status now, then one value per change (on the main queue), repeats dropped.
   virtual rx::Observable<ConnectionStatus> onlineStatus() const = 0;
 };
 
 class Connectivity final : public NetworkConnectivity {
 public:
-  // Made on first use; starts the platform's reachability notifier.
+  /// Made on first use; starts the platform's reachability notifier.
   static const std::shared_ptr<Connectivity>& sharedInstance();
 
   bool isOnline() const override;
@@ -35,7 +35,7 @@ public:
 
 private:
   Connectivity();
-  std::shared_ptr<device::Reachability> reachability;
+  std::shared_ptr<device::Reachability> reachability_;
 };
 
 } // namespace razeve

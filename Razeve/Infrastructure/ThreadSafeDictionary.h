@@ -2,10 +2,10 @@
 // write (from any thread) sees it. Shared by reference; no operation copies the map out except `entries()`.
 #pragma once
 
+#include "platform/foundation/Mutex.h"
+
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -16,50 +16,50 @@ template <class Key, class Value, class Hash = std::hash<Key>, class KeyEqual = 
 class ThreadSafeDictionary {
 public:
   explicit ThreadSafeDictionary(std::unordered_map<Key, Value, Hash, KeyEqual> dict = {})
-      : dictionary(std::move(dict)) {}
+      : dictionary_(std::move(dict)) {}
   ThreadSafeDictionary(const ThreadSafeDictionary&) = delete;
   ThreadSafeDictionary& operator=(const ThreadSafeDictionary&) = delete;
 
-  // The value under `key`, or nothing.
+  /// The value under `key`, or nothing.
   template <class K>
   std::optional<Value> get(const K& key) const {
-    std::shared_lock lock(mutex);
-    const auto it = dictionary.find(key);
-    if (it == dictionary.end()) {
+    foundation::SharedLock lock(mutex_);
+    const auto it = dictionary_.find(key);
+    if (it == dictionary_.end()) {
       return std::nullopt;
     }
     return it->second;
   }
 
-  // Stores `value` under `key`; nothing removes the key.
+  /// Stores `value` under `key`; nothing removes the key.
   void set(const Key& key, std::optional<Value> value) {
-    std::unique_lock lock(mutex);
+    foundation::LockGuard lock(mutex_);
     if (value) {
-      dictionary.insert_or_assign(key, std::move(*value));
+      dictionary_.insert_or_assign(key, std::move(*value));
     } else {
-      dictionary.erase(key);
+      dictionary_.erase(key);
     }
   }
 
   void removeAll() {
-    std::unique_lock lock(mutex);
-    std::unordered_map<Key, Value, Hash, KeyEqual>().swap(dictionary);
+    foundation::LockGuard lock(mutex_);
+    std::unordered_map<Key, Value, Hash, KeyEqual>().swap(dictionary_);
   }
 
   bool isEmpty() const {
-    std::shared_lock lock(mutex);
-    return dictionary.empty();
+    foundation::SharedLock lock(mutex_);
+    return dictionary_.empty();
   }
 
-  // A copy of every entry, in the map's own order; later writes do not change it.
+  /// A copy of every entry, in the map's own order; later writes do not change it.
   std::vector<std::pair<Key, Value>> entries() const {
-    std::shared_lock lock(mutex);
-    return {dictionary.begin(), dictionary.end()};
+    foundation::SharedLock lock(mutex_);
+    return {dictionary_.begin(), dictionary_.end()};
   }
 
 private:
-  mutable std::shared_mutex mutex;
-  std::unordered_map<Key, Value, Hash, KeyEqual> dictionary;
+  mutable foundation::SharedMutex mutex_;
+  std::unordered_map<Key, Value, Hash, KeyEqual> dictionary_ DUDUV_GUARDED_BY(mutex_);
 };
 
 } // namespace razeve

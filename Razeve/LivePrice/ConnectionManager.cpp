@@ -1,5 +1,6 @@
 #include "Razeve/LivePrice/ConnectionManager.h"
 
+#include "platform/foundation/Check.h"
 #include "platform/foundation/DispatchQueue.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/networking/Logger.h"
@@ -7,28 +8,14 @@
 
 namespace razeve {
 
-std::string ConnectionManagerError::localizedDescription() const {
-  switch (kind_) {
-  case Kind::bridgedError:
-    return description_;
-  case Kind::instanceAlreadyExists:
-    return "attempting to reinitialse already initialised instance";
-  case Kind::couldNotAuthenticate:
-    return "failed to authenticate";
-  case Kind::alreadyConnected:
-    return "attempting to connect when it is already connected";
-  case Kind::retryAttempsExchausted:
-    return "Max number of attempts to retry exhausted";
-  case Kind::backgroundRequestForbidden:
-    return "A background socket connection request is forbidden";
-  }
-  return {};
-}
+namespace {
 
-const char* ConnectionManagerError::what() const noexcept {
-  switch (kind_) {
+// The text of each kind but the bridged one, which carries its own.
+const char* fixedText(ConnectionManagerError::Kind kind) {
+  using Kind = ConnectionManagerError::Kind;
+  switch (kind) {
   case Kind::bridgedError:
-    return description_.c_str();
+    break;
   case Kind::instanceAlreadyExists:
     return "attempting to reinitialse already initialised instance";
   case Kind::couldNotAuthenticate:
@@ -43,6 +30,16 @@ const char* ConnectionManagerError::what() const noexcept {
   return "";
 }
 
+} // namespace
+
+std::string ConnectionManagerError::localizedDescription() const {
+  return what();
+}
+
+const char* ConnectionManagerError::what() const noexcept {
+  return kind_ == Kind::bridgedError ? description_.c_str() : fixedText(kind_);
+}
+
 std::shared_ptr<ConnectionManager>
 ConnectionManager::make(std::shared_ptr<const ConnectionManagerDataSource> dataSource) {
   std::shared_ptr<ConnectionManager> manager(new ConnectionManager(std::move(dataSource)));
@@ -51,21 +48,21 @@ ConnectionManager::make(std::shared_ptr<const ConnectionManagerDataSource> dataS
 }
 
 ConnectionManager::ConnectionManager(std::shared_ptr<const ConnectionManagerDataSource> source)
-    : clientConfiguration_(source->clientConfig()), dataSource(std::move(source)) {}
+    : clientConfiguration_(source->clientConfig()), dataSource_(std::move(source)) {}
 
 ConnectionManager::~ConnectionManager() = default;
 
 void ConnectionManager::start() {
-  dataSource->socketManager()->setDelegate(weak_from_this());
+  dataSource_->socketManager()->setDelegate(weak_from_this());
   std::weak_ptr<ConnectionManager> weak = weak_from_this();
   auto& center = foundation::NotificationCenter::defaultCenter();
-  didBecomeActiveToken =
+  didBecomeActiveToken_ =
       center.addObserver(ui::Application::didBecomeActiveNotification, [weak](const foundation::Notification& n) {
         if (auto self = weak.lock()) {
           self->handleAppDidBecomeActive(n);
         }
       });
-  willResignActiveToken =
+  willResignActiveToken_ =
       center.addObserver(ui::Application::willResignActiveNotification, [weak](const foundation::Notification& n) {
         if (auto self = weak.lock()) {
           self->handleAppWillResignActive(n);
@@ -101,6 +98,7 @@ void ConnectionManager::connect() {
 }
 
 void ConnectionManager::runConnect() {
+  DUDUV_DCHECK_MAIN_THREAD();
   if (connectionState_ != ConnectionState::disconnected) {
     reportError(ConnectionManagerError(ConnectionManagerError::Kind::alreadyConnected));
     return;
@@ -109,7 +107,7 @@ void ConnectionManager::runConnect() {
     reportError(ConnectionManagerError(ConnectionManagerError::Kind::backgroundRequestForbidden));
     return;
   }
-  dataSource->socketManager()->connect();
+  dataSource_->socketManager()->connect();
   connectionState_ = ConnectionState::connecting;
 }
 
@@ -118,6 +116,7 @@ void ConnectionManager::socketConnectionEstablished() {
 }
 
 void ConnectionManager::established() {
+  DUDUV_DCHECK_MAIN_THREAD();
   // Code 35 is the message code of the initial request.
   const auto packet = generateHeader(packetIdentifier(StockHeaderPacket::initialRequest));
   currentRetryAttempt_ = 0;
@@ -125,7 +124,7 @@ void ConnectionManager::established() {
     reportError(ConnectionManagerError(ConnectionManagerError::Kind::couldNotAuthenticate));
     return;
   }
-  dataSource->socketManager()->write(foundation::Data(*packet));
+  dataSource_->socketManager()->write(foundation::Data(*packet));
   connectionState_ = ConnectionState::connected;
   if (auto d = delegate()) {
     d->connected();
@@ -145,12 +144,13 @@ void ConnectionManager::socketDisconnected(const networking::SocketManagerError&
 }
 
 void ConnectionManager::ended(const networking::SocketManagerError& error) {
+  DUDUV_DCHECK_MAIN_THREAD();
   connectionState_ = ConnectionState::disconnected;
   if (auto d = delegate()) {
     d->disconnected();
   }
   if (error.kind() != networking::SocketManagerError::Kind::closedByClient &&
-      dataSource->connectivityManager()->isOnline()) {
+      dataSource_->connectivityManager()->isOnline()) {
     retry();
   }
 }
@@ -160,9 +160,10 @@ void ConnectionManager::errorReceived(const networking::SocketManagerError& erro
 }
 
 void ConnectionManager::retry() {
+  DUDUV_DCHECK_MAIN_THREAD();
   const auto d = delegate();
   const bool reconnect = d && d->shouldReconnect();
-  const bool belowLimit = currentRetryAttempt_ < dataSource->maxRetryAttempts();
+  const bool belowLimit = currentRetryAttempt_ < dataSource_->maxRetryAttempts();
   if (reconnect && belowLimit) {
     ++currentRetryAttempt_;
     connect();
@@ -175,28 +176,30 @@ void ConnectionManager::retry() {
 }
 
 void ConnectionManager::writeData(const Bytes& data) {
-  dataSource->socketManager()->write(foundation::Data(data));
+  dataSource_->socketManager()->write(foundation::Data(data));
 }
 
 void ConnectionManager::closeConnection() {
-  dataSource->socketManager()->disconnect();
+  dataSource_->socketManager()->disconnect();
   connectionState_ = ConnectionState::disconnected;
 }
 
 void ConnectionManager::handleAppWillResignActive(const foundation::Notification& /*notification*/) {
+  DUDUV_DCHECK_MAIN_THREAD();
   closeConnection();
 }
 
 void ConnectionManager::handleAppDidBecomeActive(const foundation::Notification& /*notification*/) {
-  if (dataSource->connectivityManager()->isOnline() && connectionState_ == ConnectionState::disconnected) {
+  DUDUV_DCHECK_MAIN_THREAD();
+  if (dataSource_->connectivityManager()->isOnline() && connectionState_ == ConnectionState::disconnected) {
     retry();
   }
 }
 
 void ConnectionManager::subscribeToReachability() {
-  onlineStatusDisposeBag = std::make_unique<rx::DisposeBag>();
+  onlineStatusDisposeBag_ = std::make_unique<rx::DisposeBag>();
   std::weak_ptr<ConnectionManager> weak = weak_from_this();
-  dataSource->connectivityManager()
+  dataSource_->connectivityManager()
       ->onlineStatus()
       .skip(1)
       .subscribe(
@@ -224,7 +227,7 @@ void ConnectionManager::subscribeToReachability() {
               });
             }
           })
-      .disposed(*onlineStatusDisposeBag);
+      .disposed(*onlineStatusDisposeBag_);
 }
 
 } // namespace razeve

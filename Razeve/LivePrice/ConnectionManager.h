@@ -23,7 +23,7 @@ namespace razeve {
 
 enum class ConnectionState { connected, connecting, disconnected };
 
-// A failure of a feed connection.
+/// A failure of a feed connection.
 class ConnectionManagerError : public std::exception {
 public:
   enum class Kind {
@@ -41,7 +41,7 @@ public:
     error.description_ = std::move(description);
     return error;
   }
-  // The socket error's text, bridged.
+  /// The socket error's text, bridged.
   static ConnectionManagerError from(const networking::SocketManagerError& error) {
     return bridgedError(error.localizedDescription());
   }
@@ -59,7 +59,7 @@ private:
   std::string description_;
 };
 
-// A connection error as the feed's error: bridged with its text.
+/// A connection error as the feed's error: bridged with its text.
 inline StockDataBuilderError stockDataBuilderError(const ConnectionManagerError& error) {
   return StockDataBuilderError::bridgedError(error.localizedDescription());
 }
@@ -67,25 +67,25 @@ inline StockDataBuilderError stockDataBuilderError(const ConnectionManagerError&
 class ConnectionManagerDelegate {
 public:
   virtual ~ConnectionManagerDelegate() = default;
-  // The connection is open and authenticated.
+  /// The connection is open and authenticated.
   virtual void connected() = 0;
-  // One received message.
+  /// One received message.
   virtual void dataReceived(const foundation::Data& data) = 0;
   virtual void disconnected() = 0;
   virtual void errorReceived(const ConnectionManagerError& error) = 0;
-  // Asked before every retry; true lets it go ahead.
+  /// Asked before every retry; true lets it go ahead.
   virtual bool shouldReconnect() = 0;
 };
 
 class ConnectionManageable : public networking::SocketManagerDelegate {
 public:
-  // Held weakly.
+  /// Held weakly.
   virtual std::shared_ptr<ConnectionManagerDelegate> delegate() const = 0;
   virtual void setDelegate(std::weak_ptr<ConnectionManagerDelegate> delegate) = 0;
   virtual std::shared_ptr<const networking::APIClientConfigurationDataSource> clientConfiguration() const = 0;
-  // Returns at once; the opening is decided later on the main queue.
+  /// Returns at once; the opening is decided later on the main queue.
   virtual void connect() = 0;
-  // Sent unchanged as one message, whatever the state.
+  /// Sent unchanged as one message, whatever the state.
   virtual void writeData(const Bytes& data) = 0;
   virtual void closeConnection() = 0;
   virtual ConnectionState connectionState() const = 0;
@@ -119,8 +119,8 @@ struct ConnectionManagerDataModel final : ConnectionManagerDataSource {
   std::int64_t retries;
 };
 
-// State and retry counter live on the main thread: socket callbacks that arrive on another thread are handed to
-// the main queue in the order they came, so a quick failure never overtakes the opening that caused it.
+/// State and retry counter live on the main thread: socket callbacks that arrive on another thread are handed to
+/// the main queue in the order they came, so a quick failure never overtakes the opening that caused it.
 class ConnectionManager final : public ConnectionManageable,
                                 public Authenticatable,
                                 public std::enable_shared_from_this<ConnectionManager> {
@@ -130,7 +130,7 @@ public:
   ConnectionManager(const ConnectionManager&) = delete;
   ConnectionManager& operator=(const ConnectionManager&) = delete;
 
-  // ConnectionManageable
+  /// ConnectionManageable
   std::shared_ptr<ConnectionManagerDelegate> delegate() const override { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<ConnectionManagerDelegate> delegate) override { delegate_ = std::move(delegate); }
   std::shared_ptr<const networking::APIClientConfigurationDataSource> clientConfiguration() const override {
@@ -143,7 +143,7 @@ public:
 
   std::int64_t currentRetryAttempt() const { return currentRetryAttempt_; }
 
-  // SocketManagerDelegate
+  /// SocketManagerDelegate
   void socketConnectionEstablished() override;
   void socketDataReceived(foundation::Data data) override;
   void socketDisconnected(const networking::SocketManagerError& error) override;
@@ -165,12 +165,12 @@ private:
 
   std::shared_ptr<const networking::APIClientConfigurationDataSource> clientConfiguration_;
   std::atomic<ConnectionState> connectionState_{ConnectionState::disconnected};
-  std::shared_ptr<const ConnectionManagerDataSource> dataSource;
+  const std::shared_ptr<const ConnectionManagerDataSource> dataSource_;
   std::int64_t currentRetryAttempt_ = 0;
-  std::unique_ptr<rx::DisposeBag> onlineStatusDisposeBag;
+  std::unique_ptr<rx::DisposeBag> onlineStatusDisposeBag_;
   std::weak_ptr<ConnectionManagerDelegate> delegate_;
-  foundation::ObserverToken didBecomeActiveToken;
-  foundation::ObserverToken willResignActiveToken;
+  foundation::ObserverToken didBecomeActiveToken_;
+  foundation::ObserverToken willResignActiveToken_;
 };
 
 } // namespace razeve

@@ -10,11 +10,11 @@ std::optional<IndexHeader> IndexHeader::fromData(std::span<const std::uint8_t> d
   }
   IndexHeader h;
   FieldCursor cursor(data);
-  cursor.read(h.lastTradePrice)
-      .read(h.openPrice)
-      .read(h.closingPrice)
-      .read(h.highestPriceOfTheDay)
-      .read(h.lowestPriceOfTheDay);
+  cursor.read(h.lastTradePrice_)
+      .read(h.openPrice_)
+      .read(h.closingPrice_)
+      .read(h.highestPriceOfTheDay_)
+      .read(h.lowestPriceOfTheDay_);
   if (!cursor.ok) {
     return std::nullopt;
   }
@@ -22,19 +22,19 @@ std::optional<IndexHeader> IndexHeader::fromData(std::span<const std::uint8_t> d
 }
 
 foundation::Decimal IndexHeader::lastTradedPrice() const {
-  return toDecimal(lastTradePrice);
+  return toDecimal(lastTradePrice_);
 }
 foundation::Decimal IndexHeader::previousClose() const {
-  return toDecimal(closingPrice);
+  return toDecimal(closingPrice_);
 }
 foundation::Decimal IndexHeader::todayHigh() const {
-  return toDecimal(highestPriceOfTheDay);
+  return toDecimal(highestPriceOfTheDay_);
 }
 foundation::Decimal IndexHeader::todayLow() const {
-  return toDecimal(lowestPriceOfTheDay);
+  return toDecimal(lowestPriceOfTheDay_);
 }
 foundation::Decimal IndexHeader::open() const {
-  return toDecimal(openPrice);
+  return toDecimal(openPrice_);
 }
 
 NumberStyles::Diff<foundation::Decimal> IndexHeader::ltpDiff() const {
@@ -46,9 +46,9 @@ NumberStyles::Diff<foundation::Decimal> IndexHeader::ltpDiff() const {
 }
 
 std::string IndexHeader::debugDescription() const {
-  return "IndexHeader - LTP" + floatDescription(lastTradePrice) + " - OHLC " + floatDescription(openPrice) + ", " +
-         floatDescription(highestPriceOfTheDay) + ", " + floatDescription(lowestPriceOfTheDay) + ", " +
-         floatDescription(closingPrice);
+  return "IndexHeader - LTP" + floatDescription(lastTradePrice_) + " - OHLC " + floatDescription(openPrice_) + ", " +
+         floatDescription(highestPriceOfTheDay_) + ", " + floatDescription(lowestPriceOfTheDay_) + ", " +
+         floatDescription(closingPrice_);
 }
 
 } // namespace razeve

@@ -7,7 +7,7 @@
 
 namespace razeve {
 
-// Payload (20 bytes, little-endian f32): 0 last value, 4 open, 8 previous close, 12 high, 16 low.
+/// Payload (20 bytes, little-endian f32): 0 last value, 4 open, 8 previous close, 12 high, 16 low.
 class IndexHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 20;
@@ -22,15 +22,15 @@ public:
   foundation::Decimal todayLow() const;
   foundation::Decimal open() const;
 
-  // The change from the previous close to the last value; a zero change when the previous close is 0.
+  /// The change from the previous close to the last value; a zero change when the previous close is 0.
   NumberStyles::Diff<foundation::Decimal> ltpDiff() const;
 
 private:
-  float lastTradePrice = 0;
-  float openPrice = 0;
-  float closingPrice = 0;
-  float highestPriceOfTheDay = 0;
-  float lowestPriceOfTheDay = 0;
+  float lastTradePrice_ = 0;
+  float openPrice_ = 0;
+  float closingPrice_ = 0;
+  float highestPriceOfTheDay_ = 0;
+  float lowestPriceOfTheDay_ = 0;
 };
 
 } // namespace razeve

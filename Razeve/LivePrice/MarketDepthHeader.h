@@ -7,8 +7,8 @@
 
 namespace razeve {
 
-// One level (20 bytes, little-endian): 0 bid qty u32, 4 sell qty u32, 8 buy orders u16, 10 sell orders u16,
-// 12 bid price f32, 16 ask price f32. Never dispatched or filed on its own.
+/// One level (20 bytes, little-endian): 0 bid qty u32, 4 sell qty u32, 8 buy orders u16, 10 sell orders u16,
+/// 12 bid price f32, 16 ask price f32. Never dispatched or filed on its own.
 class MarketDepthHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 20;
@@ -25,7 +25,7 @@ public:
   float sellPrice = 0;
 };
 
-// The packet: five levels back to back (100 bytes), taken whole or not at all.
+/// The packet: five levels back to back (100 bytes), taken whole or not at all.
 class MaximumBuyingPriceHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t totalSizeInBytes() { return 100; }

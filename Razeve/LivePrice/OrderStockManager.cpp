@@ -14,17 +14,17 @@ void log(std::string_view message) {
 
 std::shared_ptr<OrderStockManager> OrderStockManager::make(const OrderStockManagerDataSource& dataSource) {
   std::shared_ptr<OrderStockManager> manager(new OrderStockManager(dataSource));
-  manager->connection->setDelegate(manager);
+  manager->connection_->setDelegate(manager);
   return manager;
 }
 
 std::shared_ptr<StockDataBuilderDelegate> OrderStockManager::delegate() const {
-  std::lock_guard lock(mutex);
+  foundation::LockGuard lock(mutex_);
   return delegate_.lock();
 }
 
 void OrderStockManager::setDelegate(std::weak_ptr<StockDataBuilderDelegate> delegate) {
-  std::lock_guard lock(mutex);
+  foundation::LockGuard lock(mutex_);
   delegate_ = std::move(delegate);
 }
 
@@ -37,13 +37,13 @@ void OrderStockManager::handleRequestType(const StockRequestType& type) {
     return;
   }
   if (type.kind() == Kind::fetchOrders) {
-    connection->connect();
+    connection_->connect();
   } else {
     log("Order Broadcast socket disconnected");
-    connection->closeConnection();
+    connection_->closeConnection();
   }
-  std::lock_guard lock(mutex);
-  requestType = type.kind();
+  foundation::LockGuard lock(mutex_);
+  requestType_ = type.kind();
 }
 
 void OrderStockManager::connected() {
@@ -69,8 +69,8 @@ void OrderStockManager::errorReceived(const ConnectionManagerError& error) {
 bool OrderStockManager::shouldReconnect() {
   bool fetching = false;
   {
-    std::lock_guard lock(mutex);
-    fetching = requestType == Kind::fetchOrders;
+    foundation::LockGuard lock(mutex_);
+    fetching = requestType_ == Kind::fetchOrders;
   }
   if (fetching) {
     log("reconnecting to order broadcast socket");

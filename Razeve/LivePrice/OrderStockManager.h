@@ -5,8 +5,8 @@
 #include "Razeve/LivePrice/ConnectionManager.h"
 #include "Razeve/LivePrice/SocketResponseConstructible.h"
 #include "Razeve/LivePrice/StockDataParser.h"
+#include "platform/foundation/Mutex.h"
 
-#include <mutex>
 #include <optional>
 
 namespace razeve {
@@ -37,7 +37,7 @@ struct OrderStockManagerDataModel final : OrderStockManagerDataSource {
   std::shared_ptr<StockDataBuildable> builder;
 };
 
-// Order messages are not parsed: this builder is kept but does nothing.
+/// Order messages are not parsed: this builder is kept but does nothing.
 class OrderDataParser final : public StockDataBuildable {
 public:
   std::shared_ptr<StockDataParserDelegate> delegate() const override { return delegate_.lock(); }
@@ -56,7 +56,7 @@ public:
 
   std::shared_ptr<StockDataBuilderDelegate> delegate() const override;
   void setDelegate(std::weak_ptr<StockDataBuilderDelegate> delegate) override;
-  // True for fetchOrders and stopOrderBroadcast.
+  /// True for fetchOrders and stopOrderBroadcast.
   bool canHandleRequest(const StockRequestType& type) const override;
   void handleRequestType(const StockRequestType& type) override;
 
@@ -64,20 +64,20 @@ public:
   void dataReceived(const foundation::Data& data) override;
   void disconnected() override;
   void errorReceived(const ConnectionManagerError& error) override;
-  // True only while fetching.
+  /// True only while fetching.
   bool shouldReconnect() override;
 
-  const std::shared_ptr<ConnectionManageable>& connectionManager() const { return connection; }
+  const std::shared_ptr<ConnectionManageable>& connectionManager() const { return connection_; }
 
 private:
   explicit OrderStockManager(const OrderStockManagerDataSource& dataSource)
-      : connection(dataSource.connectionManager()), dataBuilder(dataSource.dataBuilder()) {}
+      : connection_(dataSource.connectionManager()), dataBuilder_(dataSource.dataBuilder()) {}
 
-  mutable std::mutex mutex;
-  std::weak_ptr<StockDataBuilderDelegate> delegate_;
-  std::shared_ptr<ConnectionManageable> connection;
-  std::shared_ptr<StockDataBuildable> dataBuilder;
-  std::optional<StockRequestType::Kind> requestType;
+  mutable foundation::Mutex mutex_;
+  std::weak_ptr<StockDataBuilderDelegate> delegate_ DUDUV_GUARDED_BY(mutex_);
+  std::shared_ptr<ConnectionManageable> connection_;
+  std::shared_ptr<StockDataBuildable> dataBuilder_;
+  std::optional<StockRequestType::Kind> requestType_ DUDUV_GUARDED_BY(mutex_);
 };
 
 } // namespace razeve

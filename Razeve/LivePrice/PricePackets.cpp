@@ -10,7 +10,7 @@ std::optional<OHLCHeader> OHLCHeader::fromData(std::span<const std::uint8_t> dat
   }
   OHLCHeader h;
   FieldCursor cursor(data);
-  cursor.read(h.openingPrice).read(h.closingPrice).read(h.highestPriceOfTheDay).read(h.lowestPriceOfTheDay);
+  cursor.read(h.openingPrice_).read(h.closingPrice_).read(h.highestPriceOfTheDay_).read(h.lowestPriceOfTheDay_);
   if (!cursor.ok) {
     return std::nullopt;
   }
@@ -18,21 +18,21 @@ std::optional<OHLCHeader> OHLCHeader::fromData(std::span<const std::uint8_t> dat
 }
 
 foundation::Decimal OHLCHeader::openPrice() const {
-  return toDecimal(openingPrice);
+  return toDecimal(openingPrice_);
 }
 foundation::Decimal OHLCHeader::closePrice() const {
-  return toDecimal(closingPrice);
+  return toDecimal(closingPrice_);
 }
 foundation::Decimal OHLCHeader::highestPriceOfDay() const {
-  return toDecimal(highestPriceOfTheDay);
+  return toDecimal(highestPriceOfTheDay_);
 }
 foundation::Decimal OHLCHeader::lowestPriceOfDay() const {
-  return toDecimal(lowestPriceOfTheDay);
+  return toDecimal(lowestPriceOfTheDay_);
 }
 
 std::string OHLCHeader::debugDescription() const {
-  return "OHLCHeader - O:" + floatDescription(openingPrice) + " H:" + floatDescription(highestPriceOfTheDay) +
-         " L:" + floatDescription(lowestPriceOfTheDay) + " C:" + floatDescription(closingPrice);
+  return "OHLCHeader - O:" + floatDescription(openingPrice_) + " H:" + floatDescription(highestPriceOfTheDay_) +
+         " L:" + floatDescription(lowestPriceOfTheDay_) + " C:" + floatDescription(closingPrice_);
 }
 
 std::optional<PriceHeader> PriceHeader::fromData(std::span<const std::uint8_t> data) {
@@ -58,7 +58,7 @@ std::optional<PreviousCloseHeader> PreviousCloseHeader::fromData(std::span<const
   }
   PreviousCloseHeader h;
   FieldCursor cursor(data);
-  cursor.read(h.prevClose).read(h.openInterestOfStock);
+  cursor.read(h.prevClose_).read(h.openInterestOfStock_);
   if (!cursor.ok) {
     return std::nullopt;
   }
@@ -66,12 +66,12 @@ std::optional<PreviousCloseHeader> PreviousCloseHeader::fromData(std::span<const
 }
 
 foundation::Decimal PreviousCloseHeader::previousClose() const {
-  return toDecimal(prevClose);
+  return toDecimal(prevClose_);
 }
 
 std::string PreviousCloseHeader::debugDescription() const {
-  return "PreviousCloseHeader - pClose " + floatDescription(prevClose) + "- openInterest" +
-         floatDescription(openInterestOfStock);
+  return "PreviousCloseHeader - pClose " + floatDescription(prevClose_) + "- openInterest" +
+         floatDescription(openInterestOfStock_);
 }
 
 std::optional<FiftyTwoWeeksHighLowHeader> FiftyTwoWeeksHighLowHeader::fromData(std::span<const std::uint8_t> data) {
@@ -80,7 +80,7 @@ std::optional<FiftyTwoWeeksHighLowHeader> FiftyTwoWeeksHighLowHeader::fromData(s
   }
   FiftyTwoWeeksHighLowHeader h;
   FieldCursor cursor(data);
-  cursor.read(h.high).read(h.low);
+  cursor.read(h.high_).read(h.low_);
   if (!cursor.ok) {
     return std::nullopt;
   }
@@ -88,15 +88,15 @@ std::optional<FiftyTwoWeeksHighLowHeader> FiftyTwoWeeksHighLowHeader::fromData(s
 }
 
 foundation::Decimal FiftyTwoWeeksHighLowHeader::highDecimal() const {
-  return toDecimal(high);
+  return toDecimal(high_);
 }
 foundation::Decimal FiftyTwoWeeksHighLowHeader::lowDecimal() const {
-  return toDecimal(low);
+  return toDecimal(low_);
 }
 
 std::string FiftyTwoWeeksHighLowHeader::debugDescription() const {
   // Low first, unlike the wire order.
-  return "FiftyTwoWeeksHighLowHeader - " + floatDescription(low) + "-" + floatDescription(high);
+  return "FiftyTwoWeeksHighLowHeader - " + floatDescription(low_) + "-" + floatDescription(high_);
 }
 
 } // namespace razeve

@@ -7,7 +7,7 @@
 
 namespace razeve {
 
-// Payload (16 bytes): 0 open, 4 close, 8 high, 12 low.
+/// Payload (16 bytes): 0 open, 4 close, 8 high, 12 low.
 class OHLCHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 16;
@@ -22,13 +22,13 @@ public:
   foundation::Decimal lowestPriceOfDay() const;
 
 private:
-  float openingPrice = 0;
-  float closingPrice = 0;
-  float highestPriceOfTheDay = 0;
-  float lowestPriceOfTheDay = 0;
+  float openingPrice_ = 0;
+  float closingPrice_ = 0;
+  float highestPriceOfTheDay_ = 0;
+  float lowestPriceOfTheDay_ = 0;
 };
 
-// Payload (4 bytes): 0 last traded price.
+/// Payload (4 bytes): 0 last traded price.
 class PriceHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 4;
@@ -40,7 +40,7 @@ public:
   float lastTradePrice = 0;
 };
 
-// Payload (8 bytes): 0 previous close, 4 open interest.
+/// Payload (8 bytes): 0 previous close, 4 open interest.
 class PreviousCloseHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 8;
@@ -52,11 +52,11 @@ public:
   foundation::Decimal previousClose() const;
 
 private:
-  float prevClose = 0;
-  float openInterestOfStock = 0;
+  float prevClose_ = 0;
+  float openInterestOfStock_ = 0;
 };
 
-// Payload (8 bytes): 0 52-week high, 4 52-week low.
+/// Payload (8 bytes): 0 52-week high, 4 52-week low.
 class FiftyTwoWeeksHighLowHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 8;
@@ -69,8 +69,8 @@ public:
   foundation::Decimal lowDecimal() const;
 
 private:
-  float high = 0;
-  float low = 0;
+  float high_ = 0;
+  float low_ = 0;
 };
 
 } // namespace razeve

@@ -53,28 +53,28 @@ std::vector<StockRequestDataModel> RequestTracker::keysOf(const StockRequestType
 }
 
 void RequestTracker::trackRequest(const StockRequestType& request) {
-  std::lock_guard lock(mutex);
+  foundation::LockGuard lock(mutex_);
   const Kind kind = request.kind();
   if (isAdd(kind)) {
     trackAdd(request, *addCodeOf(kind));
   } else if (isDelete(kind)) {
     trackDelete(request, *addCodeOf(kind));
   } else if (kind == Kind::stopOrderBroadcast || kind == Kind::stopWatchlistBroadcast) {
-    dictTracker.clear();
+    dictTracker_.clear();
   }
 }
 
 void RequestTracker::trackAdd(const StockRequestType& request, std::int8_t addCode) {
   const std::size_t h = request.hashValue();
-  if (auto found = dictTracker.find(h); found != dictTracker.end()) {
+  if (auto found = dictTracker_.find(h); found != dictTracker_.end()) {
     if (found->second->count < countLimit) {
       found->second->count += 1;
     }
   } else {
-    dictTracker.emplace(h, std::make_shared<RequestTrackerDataModel>(1, request));
+    dictTracker_.emplace(h, std::make_shared<RequestTrackerDataModel>(1, request));
   }
   for (const auto& key : keysOf(request)) {
-    auto& count = subscriptionTracker[scripKey(key, addCode)];
+    auto& count = subscriptionTracker_[scripKey(key, addCode)];
     if (count < countLimit) {
       count += 1;
     }
@@ -83,36 +83,36 @@ void RequestTracker::trackAdd(const StockRequestType& request, std::int8_t addCo
 
 void RequestTracker::trackDelete(const StockRequestType& request, std::int8_t addCode) {
   const std::size_t h = request.hashValue();
-  if (auto found = dictTracker.find(h); found != dictTracker.end()) {
+  if (auto found = dictTracker_.find(h); found != dictTracker_.end()) {
     if (found->second->count < 2) {
-      dictTracker.erase(found);
+      dictTracker_.erase(found);
     } else {
       found->second->count -= 1;
     }
   }
   for (const auto& key : keysOf(request)) {
-    auto found = subscriptionTracker.find(scripKey(key, addCode));
-    if (found == subscriptionTracker.end() || found->second <= 0) {
+    auto found = subscriptionTracker_.find(scripKey(key, addCode));
+    if (found == subscriptionTracker_.end() || found->second <= 0) {
       networking::Logger::print("attempting to remove a subscription that does not exist", networking::LogType::info);
       continue;
     }
     found->second -= 1;
     if (found->second == 0) {
-      subscriptionTracker.erase(found);
+      subscriptionTracker_.erase(found);
     }
   }
 }
 
 bool RequestTracker::areRequestsActive() const {
-  std::lock_guard lock(mutex);
-  return !dictTracker.empty();
+  foundation::LockGuard lock(mutex_);
+  return !dictTracker_.empty();
 }
 
 void RequestTracker::performClosureOnActiveRequests(const std::function<void(const StockRequestType&)>& closure) const {
   std::vector<StockRequestType> requests;
   {
-    std::lock_guard lock(mutex);
-    for (const auto& [hash, entry] : dictTracker) {
+    foundation::LockGuard lock(mutex_);
+    for (const auto& [hash, entry] : dictTracker_) {
       requests.push_back(entry->request);
     }
   }
@@ -122,27 +122,27 @@ void RequestTracker::performClosureOnActiveRequests(const std::function<void(con
 }
 
 void RequestTracker::clearData() {
-  std::lock_guard lock(mutex);
-  dictTracker.clear();
-  subscriptionTracker.clear();
+  foundation::LockGuard lock(mutex_);
+  dictTracker_.clear();
+  subscriptionTracker_.clear();
 }
 
 std::optional<StockRequestType> RequestTracker::validate(const StockRequestType& request) const {
-  std::lock_guard lock(mutex);
+  foundation::LockGuard lock(mutex_);
   const Kind kind = request.kind();
   if (!isDelete(kind)) {
     return request;
   }
   const std::int8_t addCode = *addCodeOf(kind);
   if (kind == Kind::deleteMBPScrip) {
-    if (subscriptionTracker.contains(scripKey(*request.key(), addCode))) {
+    if (subscriptionTracker_.contains(scripKey(*request.key(), addCode))) {
       return std::nullopt;
     }
     return request;
   }
   StockRequestKeys released;
   for (const auto& key : *request.keys()) {
-    if (!subscriptionTracker.contains(scripKey(key, addCode))) {
+    if (!subscriptionTracker_.contains(scripKey(key, addCode))) {
       released.insert(key);
     }
   }
@@ -154,15 +154,15 @@ std::optional<StockRequestType> RequestTracker::validate(const StockRequestType&
 }
 
 std::int64_t RequestTracker::requestCount(const StockRequestType& request) const {
-  std::lock_guard lock(mutex);
-  const auto found = dictTracker.find(request.hashValue());
-  return found == dictTracker.end() ? 0 : found->second->count;
+  foundation::LockGuard lock(mutex_);
+  const auto found = dictTracker_.find(request.hashValue());
+  return found == dictTracker_.end() ? 0 : found->second->count;
 }
 
 std::int64_t RequestTracker::scripCount(const StockRequestDataModel& key, std::int8_t addCode) const {
-  std::lock_guard lock(mutex);
-  const auto found = subscriptionTracker.find(scripKey(key, addCode));
-  return found == subscriptionTracker.end() ? 0 : found->second;
+  foundation::LockGuard lock(mutex_);
+  const auto found = subscriptionTracker_.find(scripKey(key, addCode));
+  return found == subscriptionTracker_.end() ? 0 : found->second;
 }
 
 } // namespace razeve

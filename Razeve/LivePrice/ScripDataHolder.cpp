@@ -13,8 +13,8 @@ void ScripDataHolder::addValueFor(StockHeaderPacket identifier, Packet value) {
     return;
   }
   {
-    std::lock_guard lock(mutex);
-    slots[slot].swap(value);
+    foundation::LockGuard lock(mutex_);
+    slots_[slot].swap(value);
   }
   // `value` now holds the replaced packet, released here outside the lock.
 }
@@ -24,8 +24,31 @@ ScripDataHolder::Packet ScripDataHolder::packetFor(StockHeaderPacket identifier)
   if (slot >= kindCount) {
     return nullptr;
   }
-  std::lock_guard lock(mutex);
-  return slots[slot];
+  foundation::LockGuard lock(mutex_);
+  return slots_[slot];
+}
+
+std::map<std::string, ScripDataHolder::Packet, std::less<>> ScripDataHolder::dictData() const {
+  std::array<Packet, kindCount> copy;
+  {
+    foundation::LockGuard lock(mutex_);
+    copy = slots_;
+  }
+  std::map<std::string, Packet, std::less<>> packets;
+  for (std::size_t slot = 0; slot < kindCount; ++slot) {
+    if (copy[slot]) {
+      packets.emplace(rawValue(static_cast<StockHeaderPacket>(slot)), std::move(copy[slot]));
+    }
+  }
+  return packets;
+}
+
+void ScripDataHolder::setDictData(const std::map<std::string, Packet, std::less<>>& packets) {
+  for (const auto& [text, packet] : packets) {
+    if (const auto kind = vevirir::fromRawValue<StockHeaderPacket>(text)) {
+      addValueFor(*kind, packet);
+    }
+  }
 }
 
 std::shared_ptr<const TradeHeader> ScripDataHolder::tradeHeader() const {

@@ -32,10 +32,10 @@ inline constexpr std::int64_t broadcastHeaderSize = 11;
 inline constexpr std::int64_t tradeHeaderSize = 37;
 } // namespace Requester
 
-// The price connection's endpoint for the API client's environment: production's in production, staging's in
-// every other environment, "" with no environment (and then no connection is made).
+/// The price connection's endpoint for the API client's environment: production's in production, staging's in
+/// every other environment, "" with no environment (and then no connection is made).
 std::string getWatchlistBroadcastUrlString();
-// The same for the order connection.
+/// The same for the order connection.
 std::string getOrderBoradcastUrlString();
 
 } // namespace razeve::SocketConstants

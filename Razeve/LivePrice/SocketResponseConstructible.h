@@ -11,14 +11,14 @@ namespace razeve {
 
 class StockDataBuilderDelegate : public StockDataReceiveable {
 public:
-  // One order-update message, undecoded.
+  /// One order-update message, undecoded.
   virtual void orderHeaderReceived(const foundation::Data& data) = 0;
   virtual void errorReceived(const StockDataBuilderError& error) = 0;
 };
 
 class SocketResponseConstructible : public RequestHandleable {
 public:
-  // Held weakly.
+  /// Held weakly.
   virtual std::shared_ptr<StockDataBuilderDelegate> delegate() const = 0;
   virtual void setDelegate(std::weak_ptr<StockDataBuilderDelegate> delegate) = 0;
 };

@@ -6,7 +6,7 @@
 
 namespace razeve {
 
-// No fields; any payload, an empty one included, reads.
+/// No fields; any payload, an empty one included, reads.
 class MarketStatusHeader final : public StockModelBuildable {
 public:
   static std::optional<MarketStatusHeader> fromData(std::span<const std::uint8_t> data);
@@ -15,7 +15,7 @@ public:
   std::string debugDescription() const override;
 };
 
-// Payload (8 bytes, little-endian f32): 0 upper limit, 4 lower limit.
+/// Payload (8 bytes, little-endian f32): 0 upper limit, 4 lower limit.
 class CircuitBreakerHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 8;

@@ -59,12 +59,12 @@ std::shared_ptr<const StockModelBuildable> makeStockModel(std::int8_t msgCode, s
 }
 
 std::shared_ptr<StockDataParserDelegate> StockDataParser::delegate() const {
-  std::lock_guard lock(delegateMutex);
+  foundation::LockGuard lock(delegateMutex_);
   return delegate_.lock();
 }
 
 void StockDataParser::setDelegate(std::weak_ptr<StockDataParserDelegate> delegate) {
-  std::lock_guard lock(delegateMutex);
+  foundation::LockGuard lock(delegateMutex_);
   delegate_ = std::move(delegate);
 }
 

@@ -3,8 +3,7 @@
 #pragma once
 
 #include "Razeve/LivePrice/StockHeaderPacket.h"
-
-#include <mutex>
+#include "platform/foundation/Mutex.h"
 
 namespace foundation {
 class Data;
@@ -14,7 +13,7 @@ namespace razeve {
 
 class StockDataParserDelegate : public StockDataReceiveable {
 public:
-  // Once, at the end of a message in which at least one packet gave no model.
+  /// Once, at the end of a message in which at least one packet gave no model.
   virtual void partiallyParsedHeaders() = 0;
 };
 
@@ -26,18 +25,18 @@ public:
   virtual void constructResponseModels(std::span<const std::uint8_t> message) = 0;
 };
 
-// The model for a packet's message code read from its payload; null when the reader finds the payload too short,
-// and for a code without a reader (which is logged).
+/// The model for a packet's message code read from its payload; null when the reader finds the payload too short,
+/// and for a code without a reader (which is logged).
 std::shared_ptr<const StockModelBuildable> makeStockModel(std::int8_t msgCode, std::span<const std::uint8_t> payload);
 
-// Packets are walked at the lengths their headers declare. A tail shorter than a header is dropped. A packet
-// whose declared length is 11 or less (a length byte above 127 reads as 0) or runs past the end of the message
-// abandons the rest of the message, without a notice. No bytes carry over to the next message.
+/// Packets are walked at the lengths their headers declare. A tail shorter than a header is dropped. A packet
+/// whose declared length is 11 or less (a length byte above 127 reads as 0) or runs past the end of the message
+/// abandons the rest of the message, without a notice. No bytes carry over to the next message.
 class StockDataParser final : public StockDataBuildable {
 public:
   StockDataParser() = default;
 
-  // Held weakly.
+  /// Held weakly.
   std::shared_ptr<StockDataParserDelegate> delegate() const override;
   void setDelegate(std::weak_ptr<StockDataParserDelegate> delegate) override;
 
@@ -45,8 +44,8 @@ public:
   void constructResponseModels(const foundation::Data& message);
 
 private:
-  mutable std::mutex delegateMutex;
-  std::weak_ptr<StockDataParserDelegate> delegate_;
+  mutable foundation::Mutex delegateMutex_;
+  std::weak_ptr<StockDataParserDelegate> delegate_ DUDUV_GUARDED_BY(delegateMutex_);
 };
 
 } // namespace razeve

@@ -12,7 +12,7 @@
 
 namespace razeve {
 
-// What the feed's socket managers do with requests.
+/// What the feed's socket managers do with requests.
 class RequestHandleable {
 public:
   virtual ~RequestHandleable() = default;
@@ -23,18 +23,18 @@ public:
 class StockDataRequesterDelegate {
 public:
   virtual ~StockDataRequesterDelegate() = default;
-  // One packet, or nothing when none could be made.
+  /// One packet, or nothing when none could be made.
   virtual void packetConstructed(const std::optional<Bytes>& data) = 0;
 };
 
 class StockDataRequestable : public RequestHandleable {
 public:
-  // Held weakly.
+  /// Held weakly.
   virtual std::shared_ptr<StockDataRequesterDelegate> delegate() const = 0;
   virtual void setDelegate(std::weak_ptr<StockDataRequesterDelegate> delegate) = 0;
 };
 
-// One subscription packet.
+/// One subscription packet.
 class ScriptHeader final : public StockModelRequestable {
 public:
   static constexpr std::size_t packetSize = 1109;
@@ -43,7 +43,7 @@ public:
                std::string_view watchListName, const std::vector<std::string>& scriptsToWatch, Bytes connectionHeader);
 
   std::optional<Bytes> generateData() const override;
-  // The 50 slots for the identifiers in order (the first 50), or nothing for none.
+  /// The 50 slots for the identifiers in order (the first 50), or nothing for none.
   static std::optional<Bytes> constructScriptArray(const std::vector<std::string>& setScripts);
 
   Bytes connectionHeader;
@@ -61,9 +61,9 @@ public:
   std::shared_ptr<StockDataRequesterDelegate> delegate() const override { return delegate_.lock(); }
   void setDelegate(std::weak_ptr<StockDataRequesterDelegate> delegate) override { delegate_ = std::move(delegate); }
 
-  // True for the six subscription requests.
+  /// True for the six subscription requests.
   bool canHandleRequest(const StockRequestType& type) const override;
-  // Hands the delegate one packet per key (in the set's order); one nothing for a request without a code.
+  /// Hands the delegate one packet per key (in the set's order); one nothing for a request without a code.
   void handleRequestType(const StockRequestType& type) override;
 
 private:

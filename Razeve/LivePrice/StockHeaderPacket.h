@@ -17,7 +17,7 @@
 
 namespace razeve {
 
-// Packet kinds; the raw value (the case name) is the key under which a scrip's holder files a packet.
+/// Packet kinds; the raw value (the case name) is the key under which a scrip's holder files a packet.
 enum class StockHeaderPacket {
   trade,
   ohlc,
@@ -35,25 +35,25 @@ enum class StockHeaderPacket {
 };
 
 std::string_view rawValue(StockHeaderPacket kind);
-// The message code of a kind; 0 for `marketDepth` and `broadcast`, which have none.
+/// The message code of a kind; 0 for `marketDepth` and `broadcast`, which have none.
 std::int8_t packetIdentifier(StockHeaderPacket kind);
-// The kind whose message code is `code`, or nothing.
+/// The kind whose message code is `code`, or nothing.
 std::optional<StockHeaderPacket> fromMessageCode(std::int64_t code);
 
-// A packet model built from a packet's payload (the bytes after the 11-byte header).
+/// A packet model built from a packet's payload (the bytes after the 11-byte header).
 class StockModelBuildable {
 public:
   virtual ~StockModelBuildable() = default;
   virtual StockHeaderPacket packetIdentifier() const = 0;
   virtual std::string debugDescription() const = 0;
 
-  // The bytes of one field of type T cut from `arr` at `startIndex`, with the index of its last byte.
+  /// The bytes of one field of type T cut from `arr` at `startIndex`, with the index of its last byte.
   struct ByteRun {
     std::span<const std::uint8_t> bytes;
     std::int64_t lastIndex = 0;
   };
-  // Nothing unless startIndex < last index < arr.size(), with last index = startIndex + sizeof(T) - 1 (so a
-  // one-byte field cannot be cut this way).
+  /// Nothing unless startIndex < last index < arr.size(), with last index = startIndex + sizeof(T) - 1 (so a
+  /// one-byte field cannot be cut this way).
   template <class T>
   static std::optional<ByteRun> arrayBasedOn(std::int64_t startIndex, std::span<const std::uint8_t> arr) {
     const std::int64_t lastIndex = startIndex + static_cast<std::int64_t>(sizeof(T)) - 1;
@@ -62,8 +62,8 @@ public:
     }
     return ByteRun{arr.subspan(static_cast<std::size_t>(startIndex), sizeof(T)), lastIndex};
   }
-  // The first sizeof(T) bytes of `run` as a little-endian T (floats bit for bit); a shorter run leaves the
-  // field unchanged.
+  /// The first sizeof(T) bytes of `run` as a little-endian T (floats bit for bit); a shorter run leaves the
+  /// field unchanged.
   template <class T>
   static void initializeValueFrom(std::span<const std::uint8_t> run, T& variable) {
     static_assert(std::is_arithmetic_v<T>);
@@ -81,31 +81,31 @@ public:
     variable = std::bit_cast<T>(bits);
   }
 
-  // Reads fields one after another, each starting after the last byte of the one before; `ok` turns false at
-  // the first field that does not fit and stays false.
+  /// Reads fields one after another, each starting after the last byte of the one before; `ok` turns false at
+  /// the first field that does not fit and stays false.
   class FieldCursor {
   public:
     explicit FieldCursor(std::span<const std::uint8_t> arr, std::int64_t startIndex = 0)
-        : arr(arr), index(startIndex) {}
+        : arr_(arr), index_(startIndex) {}
     template <class T>
     FieldCursor& read(T& field) {
       if (!ok) {
         return *this;
       }
-      const auto run = arrayBasedOn<T>(index, arr);
+      const auto run = arrayBasedOn<T>(index_, arr_);
       if (!run) {
         ok = false;
         return *this;
       }
       initializeValueFrom(run->bytes, field);
-      index = run->lastIndex + 1;
+      index_ = run->lastIndex + 1;
       return *this;
     }
     bool ok = true;
 
   private:
-    std::span<const std::uint8_t> arr;
-    std::int64_t index;
+    std::span<const std::uint8_t> arr_;
+    std::int64_t index_;
   };
 
 protected:
@@ -114,7 +114,7 @@ protected:
   StockModelBuildable& operator=(const StockModelBuildable&) = default;
 };
 
-// Receives decoded packets with the scrip id (decimal text) and exchange code of their header.
+/// Receives decoded packets with the scrip id (decimal text) and exchange code of their header.
 class StockDataReceiveable {
 public:
   virtual ~StockDataReceiveable() = default;
@@ -122,7 +122,7 @@ public:
                                  std::int64_t exchangeCode) = 0;
 };
 
-// The feed's error.
+/// The feed's error.
 class StockDataBuilderError : public std::exception {
 public:
   enum class Kind {
@@ -134,7 +134,7 @@ public:
   };
 
   explicit StockDataBuilderError(Kind kind) : kind_(kind) {}
-  // Carries the description of an error of the layer below.
+  /// Carries the description of an error of the layer below.
   static StockDataBuilderError bridgedError(std::string description) {
     StockDataBuilderError error(Kind::bridgedError);
     error.description_ = std::move(description);
@@ -142,7 +142,7 @@ public:
   }
 
   Kind kind() const { return kind_; }
-  // The carried text for `bridgedError`, else the case name.
+  /// The carried text for `bridgedError`, else the case name.
   std::string localizedDescription() const;
   const char* what() const noexcept override;
 
@@ -155,14 +155,14 @@ private:
   std::string description_;
 };
 
-// A float as the packets' debug texts write it: the shortest text that reads back as the same float, whole
-// values with one fraction zero ("101.5", "100.0").
+/// A float as the packets' debug texts write it: the shortest text that reads back as the same float, whole
+/// values with one fraction zero ("101.5", "100.0").
 std::string floatDescription(float value);
 
 } // namespace razeve
 
 namespace vevirir {
-// The kind whose case name is exactly `raw`.
+/// The kind whose case name is exactly `raw`.
 template <>
 std::optional<razeve::StockHeaderPacket> fromRawValue<razeve::StockHeaderPacket>(std::string_view raw);
 } // namespace vevirir

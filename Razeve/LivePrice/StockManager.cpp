@@ -4,6 +4,7 @@
 #include "Razeve/LivePrice/OrderStockManager.h"
 #include "Razeve/LivePrice/SocketConstants.h"
 #include "Razeve/LivePrice/StockSocketManager.h"
+#include "platform/foundation/Check.h"
 #include "platform/foundation/URL.h"
 #include "platform/networking/Logger.h"
 #include "platform/networking/URLRequest.h"
@@ -24,29 +25,29 @@ std::shared_ptr<StockManager> StockManager::make(TransportFactory transportFacto
 }
 
 StockManager::StockManager(TransportFactory transportFactory, std::shared_ptr<NetworkConnectivity> connectivity)
-    : transportFactory(std::move(transportFactory)), connectivity(std::move(connectivity)) {}
+    : transportFactory_(std::move(transportFactory)), connectivity_(std::move(connectivity)) {}
 
 std::string StockManager::cacheKey(std::int64_t exchangeCode, const std::string& securityID) {
   return std::to_string(exchangeCode) + securityID;
 }
 
 void StockManager::set(std::shared_ptr<const networking::APIClientConfigurationDataSource> clientConfiguration) {
-  std::lock_guard lock(mutex);
+  foundation::LockGuard lock(mutex_);
   clientConfiguration_ = std::move(clientConfiguration);
 }
 
 std::shared_ptr<const networking::APIClientConfigurationDataSource> StockManager::clientConfiguration() const {
-  std::lock_guard lock(mutex);
+  foundation::LockGuard lock(mutex_);
   return clientConfiguration_;
 }
 
 std::shared_ptr<SocketResponseConstructible> StockManager::watchlistSocketManager() const {
-  std::lock_guard lock(mutex);
+  foundation::LockGuard lock(mutex_);
   return watchlistSocketManager_;
 }
 
 std::shared_ptr<SocketResponseConstructible> StockManager::orderSocketManager() const {
-  std::lock_guard lock(mutex);
+  foundation::LockGuard lock(mutex_);
   return orderSocketManager_;
 }
 
@@ -55,7 +56,7 @@ bool StockManager::executeRequest(const StockRequestType& requestType) {
   std::shared_ptr<SocketResponseConstructible> manager;
   {
     // One check-and-create per slot, whichever thread the first requests come from.
-    std::lock_guard lock(mutex);
+    foundation::LockGuard lock(mutex_);
     auto& slot = orders ? orderSocketManager_ : watchlistSocketManager_;
     if (!slot) {
       slot = orders ? makeOrderSocketManager() : makePriceSocketManager();
@@ -78,12 +79,12 @@ std::shared_ptr<ConnectionManager> StockManager::makeConnectionManager(const std
   request.url = urlText;
   request.timeoutInterval = std::chrono::seconds(60);
   std::shared_ptr<networking::SocketManageable> transport =
-      transportFactory ? transportFactory(request) : std::make_shared<networking::NativeSocketManager>(request);
+      transportFactory_ ? transportFactory_(request) : std::make_shared<networking::NativeSocketManager>(request);
   if (!transport) {
     return nullptr;
   }
   auto reachability =
-      connectivity ? connectivity : std::shared_ptr<NetworkConnectivity>(Connectivity::sharedInstance());
+      connectivity_ ? connectivity_ : std::shared_ptr<NetworkConnectivity>(Connectivity::sharedInstance());
   return ConnectionManager::make(std::make_shared<ConnectionManagerDataModel>(
       clientConfiguration_, std::move(transport), std::move(reachability)));
 }
@@ -110,27 +111,29 @@ std::shared_ptr<SocketResponseConstructible> StockManager::makeOrderSocketManage
 
 void StockManager::stockDataReceived(std::shared_ptr<const StockModelBuildable> result, const std::string& scripID,
                                      std::int64_t exchangeCode) {
+  DUDUV_DCHECK_MAIN_THREAD();
   if (!result) {
     return;
   }
   const StockHeaderPacket kind = result->packetIdentifier();
   if (kind == StockHeaderPacket::marketStatus) {
-    marketStatus.onNext(rx::Unit{});
+    marketStatus_.onNext(rx::Unit{});
     return;
   }
   const std::string key = cacheKey(exchangeCode, scripID);
   // Entries never leave the store, so the holder the packet went into is the one a read-back would give.
-  auto holder = stockDataCache.addValueReturningHolder(key, kind, std::move(result));
+  auto holder = stockDataCache_.addValueReturningHolder(key, kind, std::move(result));
   publish(key, StockManagerDataModel{scripID, std::move(holder), exchangeCode});
 }
 
 void StockManager::publish(const std::string& key, const StockManagerDataModel& model) {
-  priceStream.onNext(model);
-  std::lock_guard lock(routeMutex);
-  latestKey = key;
-  latestPublished = model;
-  const auto route = scripRoutes.find(key);
-  if (route == scripRoutes.end()) {
+  DUDUV_DCHECK_MAIN_THREAD();
+  priceStream_.onNext(model);
+  foundation::LockGuard lock(routeMutex_);
+  latestKey_ = key;
+  latestPublished_ = model;
+  const auto route = scripRoutes_.find(key);
+  if (route == scripRoutes_.end()) {
     return;
   }
   // A copy of the handle: a subscriber that leaves during the delivery may drop the map entry.
@@ -146,19 +149,19 @@ rx::Observable<StockManagerDataModel> StockManager::scripStream(const std::strin
         if (!hub) {
           return rx::Disposable();
         }
-        std::lock_guard lock(hub->routeMutex);
-        const auto subject = hub->scripRoutes.try_emplace(key).first->second;
+        foundation::LockGuard lock(hub->routeMutex_);
+        const auto subject = hub->scripRoutes_.try_emplace(key).first->second;
         rx::Disposable inner = subject.subscribe(observer);
-        if (hub->latestPublished && hub->latestKey == key) {
-          observer.onNext(*hub->latestPublished);
+        if (hub->latestPublished_ && hub->latestKey_ == key) {
+          observer.onNext(*hub->latestPublished_);
         }
         return rx::Disposable::create([weak, key, inner] {
           inner.dispose();
           if (auto owner = weak.lock()) {
-            std::lock_guard ownerLock(owner->routeMutex);
-            const auto route = owner->scripRoutes.find(key);
-            if (route != owner->scripRoutes.end() && !route->second.hasObservers()) {
-              owner->scripRoutes.erase(route);
+            foundation::LockGuard ownerLock(owner->routeMutex_);
+            const auto route = owner->scripRoutes_.find(key);
+            if (route != owner->scripRoutes_.end() && !route->second.hasObservers()) {
+              owner->scripRoutes_.erase(route);
             }
           }
         });
@@ -167,7 +170,7 @@ rx::Observable<StockManagerDataModel> StockManager::scripStream(const std::strin
 
 std::optional<StockManagerDataModel> StockManager::fetchDataFor(const StockRequestDataModel& requestModel) const {
   const std::int64_t code = requestModel.requestType.requestCode();
-  auto holder = stockDataCache.retrieveValue(cacheKey(code, requestModel.stockSecurityID));
+  auto holder = stockDataCache_.retrieveValue(cacheKey(code, requestModel.stockSecurityID));
   if (!holder) {
     return std::nullopt;
   }
@@ -175,6 +178,7 @@ std::optional<StockManagerDataModel> StockManager::fetchDataFor(const StockReque
 }
 
 rx::Driver<StockManagerDataModel> StockManager::driverWithInformationFor(const StockRequestDataModel& requestModel) {
+  DUDUV_DCHECK_MAIN_THREAD();
   const std::int64_t code = requestModel.requestType.requestCode();
   const std::string key = cacheKey(code, requestModel.stockSecurityID);
   if (auto stored = fetchDataFor(requestModel)) {
@@ -184,19 +188,20 @@ rx::Driver<StockManagerDataModel> StockManager::driverWithInformationFor(const S
 }
 
 rx::Observable<foundation::Data> StockManager::observableForOrderNudge() const {
-  return orderUpdateStream;
+  return orderUpdateStream_;
 }
 
 rx::Driver<StockManagerDataModel> StockManager::driverForStockInformation() const {
-  return priceStream.asDriverOrEmpty();
+  return priceStream_.asDriverOrEmpty();
 }
 
 rx::Observable<rx::Unit> StockManager::marketStatusStream() const {
-  return marketStatus;
+  return marketStatus_;
 }
 
 void StockManager::orderHeaderReceived(const foundation::Data& data) {
-  orderUpdateStream.onNext(data);
+  DUDUV_DCHECK_MAIN_THREAD();
+  orderUpdateStream_.onNext(data);
 }
 
 void StockManager::errorReceived(const StockDataBuilderError& error) {

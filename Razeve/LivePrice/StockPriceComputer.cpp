@@ -38,24 +38,24 @@ std::string StockPriceModel::displayableCurrentPrice() const {
 
 std::optional<StockPriceModel> StockPriceComputer::computeModel(const ScripDataHolder& packet) {
   if (const auto trade = packet.fetchValueFor<TradeHeader>(StockHeaderPacket::trade)) {
-    currentPrice = trade->lastTradedPrice();
-    volume = trade->volume();
+    currentPrice_ = trade->lastTradedPrice();
+    volume_ = trade->volume();
   }
   if (const auto close = packet.fetchValueFor<PreviousCloseHeader>(StockHeaderPacket::prevClose)) {
-    prevClose = close->previousClose();
+    prevClose_ = close->previousClose();
   }
-  if (!currentPrice || !prevClose || !volume) {
+  if (!currentPrice_ || !prevClose_ || !volume_) {
     return std::nullopt;
   }
-  const Decimal change = (*currentPrice - *prevClose).rounded(2);
+  const Decimal change = (*currentPrice_ - *prevClose_).rounded(2);
   StockPriceModel model;
   model.isGaining = change > Decimal();
-  model.currentPrice = *currentPrice;
+  model.currentPrice = *currentPrice_;
   model.priceDifference = change.abs();
-  model.volume = *volume;
+  model.volume = *volume_;
   std::string text = "-- ";
-  if (*prevClose > Decimal()) {
-    model.percentDifference = (model.priceDifference / *prevClose * 100).rounded(2);
+  if (*prevClose_ > Decimal()) {
+    model.percentDifference = (model.priceDifference / *prevClose_ * 100).rounded(2);
     text = twoDecimalText(model.priceDifference) + " (" + model.percentDifference.toString() + "%)";
   }
   const auto colour = text == "-- "     ? dazizo::Colors::eq(dazizo::EQColors::labels)

@@ -17,12 +17,12 @@ namespace razeve {
 
 enum class Exchange { nseCash, bseCash };
 
-// "nseCash" or "bseCash". Not accepted back by `fromRawValue`, which reads short exchange names.
+/// "nseCash" or "bseCash". Not accepted back by `fromRawValue`, which reads short exchange names.
 std::string_view rawValue(Exchange exchange);
-// 1 for NSE cash, 4 for BSE cash.
+/// 1 for NSE cash, 4 for BSE cash.
 std::int8_t requestCode(Exchange exchange);
 
-// The kind of a key: a stock on an exchange, a derivative contract or an index.
+/// The kind of a key: a stock on an exchange, a derivative contract or an index.
 class RequestType {
 public:
   enum class Kind { stock, fAndO, index };
@@ -32,13 +32,13 @@ public:
   static RequestType index() { return RequestType(Kind::index, Exchange::nseCash); }
 
   Kind kind() const { return kind_; }
-  // The exchange of a stock key; nothing for the other kinds.
+  /// The exchange of a stock key; nothing for the other kinds.
   std::optional<Exchange> exchange() const {
     return kind_ == Kind::stock ? std::optional<Exchange>(exchange_) : std::nullopt;
   }
-  // The feed's exchange code: the stock's exchange code, 2 for derivatives, 0 for indices.
+  /// The feed's exchange code: the stock's exchange code, 2 for derivatives, 0 for indices.
   std::int8_t requestCode() const;
-  // "stock: nseCash", "fno" or "index".
+  /// "stock: nseCash", "fno" or "index".
   std::string description() const;
   std::size_t hash() const;
 
@@ -52,19 +52,19 @@ private:
   Exchange exchange_; // meaningful for stocks only
 };
 
-// One subscription key. The security id matches the feed only when it is the decimal text, without leading
-// zeros, of the id the packets carry; ids compare as text.
+/// One subscription key. The security id matches the feed only when it is the decimal text, without leading
+/// zeros, of the id the packets carry; ids compare as text.
 struct StockRequestDataModel {
   StockRequestDataModel(std::string stockSecurityID, RequestType requestType)
       : stockSecurityID(std::move(stockSecurityID)), requestType(requestType) {}
 
-  // Indices give index keys, derivatives derivative keys (the exchange is not looked at); stocks and ETFs a
-  // stock key on the exchange the text names ("NSE", "bse", any case), or nothing when it names none. No
-  // instrument type, no key.
+  /// Indices give index keys, derivatives derivative keys (the exchange is not looked at); stocks and ETFs a
+  /// stock key on the exchange the text names ("NSE", "bse", any case), or nothing when it names none. No
+  /// instrument type, no key.
   static std::optional<StockRequestDataModel> instanceFrom(std::string securityID,
                                                            std::optional<vevirir::InstrumentType> instrumentType,
                                                            std::optional<std::string_view> exchange);
-  // The same by chart segment: index, derivatives, or equity on the named exchange.
+  /// The same by chart segment: index, derivatives, or equity on the named exchange.
   static std::optional<StockRequestDataModel> instanceFromSegment(std::string securityID,
                                                                   std::optional<ChartSegmentType> segment,
                                                                   std::optional<std::string_view> exchange);
@@ -79,7 +79,7 @@ struct StockRequestDataModel {
 } // namespace razeve
 
 namespace vevirir {
-// Lower-cases the text: "nse" gives NSE cash, "bse" BSE cash; anything else, the raw values included, nothing.
+/// Lower-cases the text: "nse" gives NSE cash, "bse" BSE cash; anything else, the raw values included, nothing.
 template <>
 std::optional<razeve::Exchange> fromRawValue<razeve::Exchange>(std::string_view raw);
 } // namespace vevirir

@@ -6,27 +6,27 @@ namespace razeve {
 
 void StockRequestQueue::append(const StockRequestType& request) {
   const std::size_t key = request.hashValue();
-  if (setRequestTracker.contains(key)) {
+  if (setRequestTracker_.contains(key)) {
     networking::Logger::print("Repeated addition of request detected", networking::LogType::info);
     return;
   }
-  if (requestQueueCapacity <= 0) {
+  if (requestQueueCapacity_ <= 0) {
     return;
   }
-  if (static_cast<std::int64_t>(queue.size()) >= requestQueueCapacity) {
-    const StockRequestType dropped = queue.front();
-    queue.erase(queue.begin());
-    setRequestTracker.erase(dropped.hashValue());
+  if (static_cast<std::int64_t>(queue_.size()) >= requestQueueCapacity_) {
+    const StockRequestType dropped = queue_.front();
+    queue_.erase(queue_.begin());
+    setRequestTracker_.erase(dropped.hashValue());
     networking::Logger::print("Request Queue being cleared , " + dropped.description() + " has been dropped",
                               networking::LogType::info);
   }
-  queue.push_back(request);
-  setRequestTracker.insert(key);
+  queue_.push_back(request);
+  setRequestTracker_.insert(key);
 }
 
 void StockRequestQueue::removeAll() {
-  std::vector<StockRequestType>().swap(queue);
-  std::unordered_set<std::size_t>().swap(setRequestTracker);
+  std::vector<StockRequestType>().swap(queue_);
+  std::unordered_set<std::size_t>().swap(setRequestTracker_);
 }
 
 } // namespace razeve

@@ -14,22 +14,22 @@ class StockRequestQueue {
 public:
   using const_iterator = std::vector<StockRequestType>::const_iterator;
 
-  explicit StockRequestQueue(std::int64_t queueCapacity) : requestQueueCapacity(queueCapacity) {}
+  explicit StockRequestQueue(std::int64_t queueCapacity) : requestQueueCapacity_(queueCapacity) {}
 
   void append(const StockRequestType& request);
   void removeAll();
 
-  const_iterator begin() const { return queue.begin(); }
-  const_iterator end() const { return queue.end(); }
-  const StockRequestType& operator[](std::size_t position) const { return queue[position]; }
-  std::size_t size() const { return queue.size(); }
-  bool isEmpty() const { return queue.empty(); }
-  std::int64_t capacity() const { return requestQueueCapacity; }
+  const_iterator begin() const { return queue_.begin(); }
+  const_iterator end() const { return queue_.end(); }
+  const StockRequestType& operator[](std::size_t position) const { return queue_[position]; }
+  std::size_t size() const { return queue_.size(); }
+  bool isEmpty() const { return queue_.empty(); }
+  std::int64_t capacity() const { return requestQueueCapacity_; }
 
 private:
-  std::vector<StockRequestType> queue;
-  std::unordered_set<std::size_t> setRequestTracker;
-  std::int64_t requestQueueCapacity;
+  std::vector<StockRequestType> queue_;
+  std::unordered_set<std::size_t> setRequestTracker_;
+  std::int64_t requestQueueCapacity_;
 };
 
 } // namespace razeve

@@ -38,37 +38,37 @@ public:
   static StockRequestType stopWatchlistBroadcast() { return {Kind::stopWatchlistBroadcast, std::monostate()}; }
 
   Kind kind() const { return kind_; }
-  // The keys of the four set kinds; null for the others.
-  const StockRequestKeys* keys() const { return std::get_if<StockRequestKeys>(&payload); }
-  // The key of the two market-depth kinds; null for the others.
-  const StockRequestDataModel* key() const { return std::get_if<StockRequestDataModel>(&payload); }
+  /// The keys of the four set kinds; null for the others.
+  const StockRequestKeys* keys() const { return std::get_if<StockRequestKeys>(&payload_); }
+  /// The key of the two market-depth kinds; null for the others.
+  const StockRequestDataModel* key() const { return std::get_if<StockRequestDataModel>(&payload_); }
 
-  // 12, 23, 24, 13, 25, 28 for the six subscription kinds; nothing for the other three.
+  /// 12, 23, 24, 13, 25, 28 for the six subscription kinds; nothing for the other three.
   std::optional<std::int8_t> requestCode() const;
   std::int32_t indexCode() const { return -1; }
   std::string watchlistName() const { return {}; }
-  // The line under which the request is logged.
+  /// The line under which the request is logged.
   std::string description() const;
-  // An add request and the delete request of the same payload hash alike (though they are not equal); a set
-  // hashes whatever the order its keys were inserted in.
+  /// An add request and the delete request of the same payload hash alike (though they are not equal); a set
+  /// hashes whatever the order its keys were inserted in.
   std::size_t hashValue() const;
 
   friend bool operator==(const StockRequestType&, const StockRequestType&) = default;
 
 private:
   using Payload = std::variant<std::monostate, StockRequestKeys, StockRequestDataModel>;
-  StockRequestType(Kind kind, Payload payload) : kind_(kind), payload(std::move(payload)) {}
+  StockRequestType(Kind kind, Payload payload) : kind_(kind), payload_(std::move(payload)) {}
   Kind kind_;
-  Payload payload;
+  Payload payload_;
 };
 
-// The keys to subscribe and to unsubscribe when the scrips on a screen change.
+/// The keys to subscribe and to unsubscribe when the scrips on a screen change.
 struct SubscriptionManagerResultModel {
   StockRequestKeys stocksToSubscribe;
   StockRequestKeys stocksToUnsubscribe;
 };
 
-// One update for a screen: the scrip's holder, shared with the price cache.
+/// One update for a screen: the scrip's holder, shared with the price cache.
 struct StockManagerDataModel {
   std::string scripID;
   std::shared_ptr<ScripDataHolder> data;

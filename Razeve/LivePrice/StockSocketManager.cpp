@@ -16,30 +16,30 @@ void log(std::string_view message) {
 
 std::shared_ptr<StockSocketManager> StockSocketManager::make(const StockDataBuilderDataSource& dataSource) {
   std::shared_ptr<StockSocketManager> manager(new StockSocketManager(dataSource));
-  manager->dataRequester->setDelegate(manager);
-  manager->dataParser->setDelegate(manager);
-  manager->connection->setDelegate(manager);
+  manager->dataRequester_->setDelegate(manager);
+  manager->dataParser_->setDelegate(manager);
+  manager->connection_->setDelegate(manager);
   return manager;
 }
 
 StockSocketManager::StockSocketManager(const StockDataBuilderDataSource& dataSource)
-    : dataParser(dataSource.stockDataParser()), dataRequester(dataSource.stockDataRequester()),
-      connection(dataSource.connectionManager()), requestQueueCapacity(dataSource.requestQueueCapacity()),
-      tracker(dataSource.requestTracker()) {}
+    : dataParser_(dataSource.stockDataParser()), dataRequester_(dataSource.stockDataRequester()),
+      connection_(dataSource.connectionManager()), requestQueueCapacity_(dataSource.requestQueueCapacity()),
+      tracker_(dataSource.requestTracker()) {}
 
 std::shared_ptr<StockDataBuilderDelegate> StockSocketManager::delegate() const {
-  std::lock_guard lock(delegateMutex);
+  foundation::LockGuard lock(delegateMutex_);
   return delegate_.lock();
 }
 
 void StockSocketManager::setDelegate(std::weak_ptr<StockDataBuilderDelegate> delegate) {
-  std::lock_guard lock(delegateMutex);
+  foundation::LockGuard lock(delegateMutex_);
   delegate_ = std::move(delegate);
 }
 
 StockRequestQueue& StockSocketManager::queue() {
   if (!requestQueue_) {
-    requestQueue_ = std::make_unique<StockRequestQueue>(requestQueueCapacity);
+    requestQueue_ = std::make_unique<StockRequestQueue>(requestQueueCapacity_);
   }
   return *requestQueue_;
 }
@@ -49,7 +49,7 @@ const StockRequestQueue& StockSocketManager::requestQueue() {
 }
 
 bool StockSocketManager::canHandleRequest(const StockRequestType& type) const {
-  return type.kind() == Kind::stopWatchlistBroadcast || dataRequester->canHandleRequest(type);
+  return type.kind() == Kind::stopWatchlistBroadcast || dataRequester_->canHandleRequest(type);
 }
 
 void StockSocketManager::handleRequestType(const StockRequestType& type) {
@@ -68,14 +68,14 @@ void StockSocketManager::handleOnMain(const StockRequestType& type) {
   if (!canHandleRequest(type)) {
     return;
   }
-  if (connection->connectionState() == ConnectionState::connected) {
+  if (connection_->connectionState() == ConnectionState::connected) {
     if (type.kind() == Kind::stopWatchlistBroadcast) {
       closeConnection();
       return;
     }
-    tracker->trackRequest(type);
-    if (const auto request = tracker->validate(type)) {
-      dataRequester->handleRequestType(*request);
+    tracker_->trackRequest(type);
+    if (const auto request = tracker_->validate(type)) {
+      dataRequester_->handleRequestType(*request);
     }
     return;
   }
@@ -86,12 +86,12 @@ void StockSocketManager::handleOnMain(const StockRequestType& type) {
     }
     return;
   }
-  connection->connect();
+  connection_->connect();
 }
 
 void StockSocketManager::closeConnection() {
   log("Broadcast socket disconnected");
-  connection->closeConnection();
+  connection_->closeConnection();
 }
 
 void StockSocketManager::connected() {
@@ -109,9 +109,9 @@ void StockSocketManager::dataReceived(const foundation::Data& data) {
   struct Release {
     std::shared_ptr<StockDataBuilderDelegate>& held;
     ~Release() { held.reset(); }
-  } release{messageDelegate};
-  messageDelegate = delegate();
-  dataParser->constructResponseModels(data.span());
+  } release{messageDelegate_};
+  messageDelegate_ = delegate();
+  dataParser_->constructResponseModels(data.span());
 }
 
 void StockSocketManager::disconnected() {
@@ -125,18 +125,18 @@ void StockSocketManager::errorReceived(const ConnectionManagerError& error) {
 }
 
 bool StockSocketManager::shouldReconnect() {
-  if (tracker->areRequestsActive() || !queue().isEmpty()) {
+  if (tracker_->areRequestsActive() || !queue().isEmpty()) {
     log("reconnecting to watchlist socket");
-    tracker->performClosureOnActiveRequests([this](const StockRequestType& request) { queue().append(request); });
-    tracker->clearData();
+    tracker_->performClosureOnActiveRequests([this](const StockRequestType& request) { queue().append(request); });
+    tracker_->clearData();
   }
   return true;
 }
 
 void StockSocketManager::stockDataReceived(std::shared_ptr<const StockModelBuildable> result,
                                            const std::string& scripID, std::int64_t exchangeCode) {
-  if (messageDelegate) {
-    messageDelegate->stockDataReceived(std::move(result), scripID, exchangeCode);
+  if (messageDelegate_) {
+    messageDelegate_->stockDataReceived(std::move(result), scripID, exchangeCode);
   } else if (auto d = delegate()) {
     d->stockDataReceived(std::move(result), scripID, exchangeCode);
   }
@@ -148,7 +148,7 @@ void StockSocketManager::partiallyParsedHeaders() {
 
 void StockSocketManager::packetConstructed(const std::optional<Bytes>& data) {
   if (data) {
-    connection->writeData(*data);
+    connection_->writeData(*data);
     return;
   }
   if (auto d = delegate()) {

@@ -8,9 +8,9 @@
 #include "Razeve/LivePrice/SocketResponseConstructible.h"
 #include "Razeve/LivePrice/StockDataParser.h"
 #include "Razeve/LivePrice/StockRequestQueue.h"
+#include "platform/foundation/Mutex.h"
 
 #include <memory>
-#include <mutex>
 
 namespace razeve {
 
@@ -50,18 +50,18 @@ struct StockDataBuilderModel final : StockDataBuilderDataSource {
   std::int64_t queueCapacity;
 };
 
-// Requests and connection events are served on the main thread (the connection manager delivers its events
-// there); a request made on another thread is handed to the main queue.
+/// Requests and connection events are served on the main thread (the connection manager delivers its events
+/// there); a request made on another thread is handed to the main queue.
 class StockSocketManager final : public SocketResponseConstructible,
                                  public ConnectionManagerDelegate,
                                  public StockDataParserDelegate,
                                  public StockDataRequesterDelegate,
                                  public std::enable_shared_from_this<StockSocketManager> {
 public:
-  // Makes itself the delegate of the requester, the parser and the connection manager. Does not connect.
+  /// Makes itself the delegate of the requester, the parser and the connection manager. Does not connect.
   static std::shared_ptr<StockSocketManager> make(const StockDataBuilderDataSource& dataSource);
 
-  // SocketResponseConstructible
+  /// SocketResponseConstructible
   std::shared_ptr<StockDataBuilderDelegate> delegate() const override;
   void setDelegate(std::weak_ptr<StockDataBuilderDelegate> delegate) override;
   bool canHandleRequest(const StockRequestType& type) const override;
@@ -69,41 +69,41 @@ public:
 
   void closeConnection();
 
-  // ConnectionManagerDelegate
+  /// ConnectionManagerDelegate
   void connected() override;
   void dataReceived(const foundation::Data& data) override;
   void disconnected() override;
   void errorReceived(const ConnectionManagerError& error) override;
   bool shouldReconnect() override;
 
-  // StockDataParserDelegate
+  /// StockDataParserDelegate
   void stockDataReceived(std::shared_ptr<const StockModelBuildable> result, const std::string& scripID,
                          std::int64_t exchangeCode) override;
   void partiallyParsedHeaders() override;
 
-  // StockDataRequesterDelegate
+  /// StockDataRequesterDelegate
   void packetConstructed(const std::optional<Bytes>& data) override;
 
-  // The queue of requests waiting for the connection (made on first use).
+  /// The queue of requests waiting for the connection (made on first use).
   const StockRequestQueue& requestQueue();
-  const std::shared_ptr<RequestTrackable>& requestTracker() const { return tracker; }
-  const std::shared_ptr<ConnectionManageable>& connectionManager() const { return connection; }
+  const std::shared_ptr<RequestTrackable>& requestTracker() const { return tracker_; }
+  const std::shared_ptr<ConnectionManageable>& connectionManager() const { return connection_; }
 
 private:
   explicit StockSocketManager(const StockDataBuilderDataSource& dataSource);
   StockRequestQueue& queue();
   void handleOnMain(const StockRequestType& type);
 
-  mutable std::mutex delegateMutex;
-  std::weak_ptr<StockDataBuilderDelegate> delegate_;
-  // The delegate taken once for the message being parsed, so its packets do not each lock and promote it.
-  std::shared_ptr<StockDataBuilderDelegate> messageDelegate;
-  std::shared_ptr<StockDataBuildable> dataParser;
-  std::shared_ptr<StockDataRequestable> dataRequester;
-  std::shared_ptr<ConnectionManageable> connection;
-  std::int64_t requestQueueCapacity;
+  mutable foundation::Mutex delegateMutex_;
+  std::weak_ptr<StockDataBuilderDelegate> delegate_ DUDUV_GUARDED_BY(delegateMutex_);
+  /// The delegate taken once for the message being parsed, so its packets do not each lock and promote it.
+  std::shared_ptr<StockDataBuilderDelegate> messageDelegate_;
+  std::shared_ptr<StockDataBuildable> dataParser_;
+  std::shared_ptr<StockDataRequestable> dataRequester_;
+  std::shared_ptr<ConnectionManageable> connection_;
+  std::int64_t requestQueueCapacity_;
   std::unique_ptr<StockRequestQueue> requestQueue_;
-  std::shared_ptr<RequestTrackable> tracker;
+  std::shared_ptr<RequestTrackable> tracker_;
 };
 
 } // namespace razeve

@@ -16,7 +16,7 @@
 
 namespace razeve {
 
-// A row item that can be subscribed.
+/// A row item that can be subscribed.
 class StockDataExtractable {
 public:
   virtual ~StockDataExtractable() = default;
@@ -27,7 +27,7 @@ public:
 
 struct StockAndIndexRequest {
   StockRequestKeys setStockRequest;
-  // Indices and derivatives (derivatives travel with the index requests).
+  /// Indices and derivatives (derivatives travel with the index requests).
   StockRequestKeys setIndexRequest;
   friend bool operator==(const StockAndIndexRequest&, const StockAndIndexRequest&) = default;
 };
@@ -37,15 +37,15 @@ public:
   using Rows = std::vector<std::shared_ptr<const StockDataExtractable>>;
   using Manager = std::shared_ptr<SubscriptionManageable>;
 
-  // Sorts one collection: no id, skipped; indices and derivatives to the index set; stocks, ETFs and untyped
-  // items to the stock set on the exchange their text names ("nse"/"bse", any case), else skipped.
+  /// Sorts one collection: no id, skipped; indices and derivatives to the index set; stocks, ETFs and untyped
+  /// items to the stock set on the exchange their text names ("nse"/"bse", any case), else skipped.
   static StockAndIndexRequest classify(const Rows& rows);
 
   static rx::Driver<StockAndIndexRequest> constructSetStockAndIndexRequest(const rx::Driver<Rows>& dataSource);
   static rx::Driver<StockRequestKeys> constructSetStockRequest(const rx::Driver<Rows>& dataSource);
 
-  // The latest set on every appearance (the manager forgotten first) and on every new set after the first
-  // appearance.
+  /// The latest set on every appearance (the manager forgotten first) and on every new set after the first
+  /// appearance.
   static rx::Driver<StockRequestKeys> subscriptionManagerTrigger(const rx::Driver<StockRequestKeys>& setSecurityID,
                                                                  const rx::Driver<rx::Unit>& viewWillAppear,
                                                                  const Manager& subscriptionManager);
@@ -56,10 +56,10 @@ public:
   indexSubscriptionManagerResult(const rx::Driver<StockAndIndexRequest>& setStockAndIndexRequest,
                                  const rx::Driver<rx::Unit>& viewWillAppear, const Manager& subscriptionManager);
 
-  // Non-empty additions.
+  /// Non-empty additions.
   static rx::Driver<StockRequestKeys>
   stocksToSubscribe(const rx::Driver<SubscriptionManagerResultModel>& subscriptionManagerResult);
-  // Non-empty removals, and on every disappearance the latest set of `stocksToSubscribe`.
+  /// Non-empty removals, and on every disappearance the latest set of `stocksToSubscribe`.
   static rx::Driver<StockRequestKeys>
   stocksToUnsubscribe(const rx::Driver<SubscriptionManagerResultModel>& subscriptionManagerResult,
                       const rx::Driver<rx::Unit>& viewWillDisappear,

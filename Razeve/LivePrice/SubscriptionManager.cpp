@@ -5,17 +5,17 @@ namespace razeve {
 SubscriptionManagerResultModel SubscriptionManager::constructSubscriptionModel(const StockRequestKeys& newSet) {
   SubscriptionManagerResultModel result;
   for (const auto& key : newSet) {
-    if (!lastSubscribedScripts.contains(key)) {
+    if (!lastSubscribedScripts_.contains(key)) {
       result.stocksToSubscribe.insert(key);
     }
   }
-  for (const auto& key : lastSubscribedScripts) {
+  for (const auto& key : lastSubscribedScripts_) {
     if (!newSet.contains(key)) {
       result.stocksToUnsubscribe.insert(key);
     }
   }
   if (!result.stocksToSubscribe.empty() || !result.stocksToUnsubscribe.empty()) {
-    lastSubscribedScripts = newSet;
+    lastSubscribedScripts_ = newSet;
   }
   return result;
 }

@@ -9,7 +9,7 @@ namespace razeve {
 class SubscriptionManageable {
 public:
   virtual ~SubscriptionManageable() = default;
-  // The additions and removals against the last set; the new set becomes the last one when anything changed.
+  /// The additions and removals against the last set; the new set becomes the last one when anything changed.
   virtual SubscriptionManagerResultModel constructSubscriptionModel(const StockRequestKeys& newSet) = 0;
   virtual void clearData() = 0;
   virtual StockRequestKeys fetchLastSubscribedSecurities() const = 0;
@@ -18,11 +18,11 @@ public:
 class SubscriptionManager final : public SubscriptionManageable {
 public:
   SubscriptionManagerResultModel constructSubscriptionModel(const StockRequestKeys& newSet) override;
-  void clearData() override { lastSubscribedScripts.clear(); }
-  StockRequestKeys fetchLastSubscribedSecurities() const override { return lastSubscribedScripts; }
+  void clearData() override { lastSubscribedScripts_.clear(); }
+  StockRequestKeys fetchLastSubscribedSecurities() const override { return lastSubscribedScripts_; }
 
 private:
-  StockRequestKeys lastSubscribedScripts;
+  StockRequestKeys lastSubscribedScripts_;
 };
 
 } // namespace razeve

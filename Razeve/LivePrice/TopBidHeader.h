@@ -5,8 +5,8 @@
 
 namespace razeve {
 
-// Payload (24 bytes, little-endian): 0 total sell qty u32, 4 total buy qty u32, 8 top bid qty u32, 12 top ask
-// qty u32, 16 top bid price f32, 20 top ask price f32.
+/// Payload (24 bytes, little-endian): 0 total sell qty u32, 4 total buy qty u32, 8 top bid qty u32, 12 top ask
+/// qty u32, 16 top bid price f32, 20 top ask price f32.
 class TopBidHeader final : public StockModelBuildable {
 public:
   static constexpr std::size_t payloadSize = 24;

@@ -11,13 +11,13 @@ std::optional<TradeHeader> TradeHeader::fromData(std::span<const std::uint8_t> d
   TradeHeader t;
   FieldCursor cursor(data);
   // Wire order: quantity comes before volume.
-  cursor.read(t.stockLastTrade)
-      .read(t.tradeQuantity)
-      .read(t.volumeTraded)
-      .read(t.averageStockPrice)
-      .read(t.openInterest)
+  cursor.read(t.stockLastTrade_)
+      .read(t.tradeQuantity_)
+      .read(t.volumeTraded_)
+      .read(t.averageStockPrice_)
+      .read(t.openInterest_)
       .read(t.lastTradeTime_)
-      .read(t.lastUpdateTime);
+      .read(t.lastUpdateTime_);
   if (!cursor.ok) {
     return std::nullopt;
   }
@@ -25,18 +25,18 @@ std::optional<TradeHeader> TradeHeader::fromData(std::span<const std::uint8_t> d
 }
 
 foundation::Decimal TradeHeader::lastTradedPrice() const {
-  return toDecimal(stockLastTrade);
+  return toDecimal(stockLastTrade_);
 }
 
 foundation::Decimal TradeHeader::avgPrice() const {
-  return toDecimal(averageStockPrice);
+  return toDecimal(averageStockPrice_);
 }
 
 std::string TradeHeader::debugDescription() const {
-  return "TradeHeader - LTP:" + floatDescription(stockLastTrade) + "- Vol:" + std::to_string(volumeTraded) +
-         "- tradeQty:" + std::to_string(tradeQuantity) + "- avgStockPrice:" + floatDescription(averageStockPrice) +
-         "- OI:" + std::to_string(openInterest) + "- lastTrade:" + std::to_string(lastTradeTime_) +
-         " - lastUpdate:" + std::to_string(lastUpdateTime);
+  return "TradeHeader - LTP:" + floatDescription(stockLastTrade_) + "- Vol:" + std::to_string(volumeTraded_) +
+         "- tradeQty:" + std::to_string(tradeQuantity_) + "- avgStockPrice:" + floatDescription(averageStockPrice_) +
+         "- OI:" + std::to_string(openInterest_) + "- lastTrade:" + std::to_string(lastTradeTime_) +
+         " - lastUpdate:" + std::to_string(lastUpdateTime_);
 }
 
 } // namespace razeve

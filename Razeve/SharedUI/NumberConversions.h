@@ -9,14 +9,14 @@
 
 namespace razeve {
 
-// The value as `T` when `T` can hold it, else 0 (an unsigned byte above 127 narrowed to a signed byte gives 0).
+/// The value as `T` when `T` can hold it, else 0 (an unsigned byte above 127 narrowed to a signed byte gives 0).
 template <std::integral T, std::integral U>
 constexpr T safeConvert(U value) {
   return std::in_range<T>(value) ? static_cast<T>(value) : T{0};
 }
 
-// The float widened exactly to a double and converted to a decimal; no rounding to a number of places, so a
-// price sent as 123.45 carries its binary value. A non-finite float gives not-a-number.
+/// The float widened exactly to a double and converted to a decimal; no rounding to a number of places, so a
+/// price sent as 123.45 carries its binary value. A non-finite float gives not-a-number.
 inline foundation::Decimal toDecimal(float value) {
   return foundation::Decimal::fromDouble(static_cast<double>(value));
 }

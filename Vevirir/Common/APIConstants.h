@@ -54,7 +54,7 @@ struct APIConstants {
     static constexpr std::string_view upcomingByStock = "/sip/instruction/api/v1/view/%@";
     static constexpr std::string_view add = "/sip/instruction/api/v1/place";
     static constexpr std::string_view modify = "/sip/instruction/api/v1/modify";
-    // `delete` is a C++ keyword.
+    /// `delete` is a C++ keyword.
     static constexpr std::string_view delete_ = "/sip/instruction/api/v1/disable/sip";
   };
   struct ETF {
@@ -118,7 +118,7 @@ struct APIConstants {
     static constexpr std::string_view submitModificationDetails = "/pf-kyc/v1/modify/%lld/submit";
     static constexpr std::string_view getModificationDetails = "/pf-kyc/v1/modify/%lld/status";
     struct BaseUrl {
-      // The platform host of pre-production; only the communications calls use it.
+      /// The platform host of pre-production; only the communications calls use it.
       static constexpr std::string_view preprod = "platform-preprod.duduv.test";
     };
   };
@@ -144,14 +144,19 @@ struct APIConstants {
   struct PastOrders {
     static constexpr std::string_view viewAll = "/order/info/past/v1/search";
   };
+  struct Portfolio {
+    struct Positions {
+      static constexpr std::string_view orderHistoryUrl = "/order/info/v1/positiondetails";
+    };
+  };
 
-  // Pages of the product's public web site, the same in every environment.
+  /// Pages of the product's public web site, the same in every environment.
   struct MenuConstants {
     static constexpr std::string_view brokerageCalculator = "https://www.duduv.test/stocks/brokerage-calculator";
     static constexpr std::string_view pricing = "https://www.duduv.test/stocks/pricing";
   };
 
-  // The host table: one bare host name per role and environment.
+  /// The host table: one bare host name per role and environment.
   struct EQProductionBaseURLs {
     static constexpr std::string_view platformProductionBaseURL = "platform.duduv.test";
     static constexpr std::string_view webProductionBaseURL = "www.duduv.test";
@@ -172,7 +177,7 @@ struct APIConstants {
       static constexpr std::string_view order = "order-develop.duduv.test";
     };
   };
-  // Static JSON and PDF files; one host for every environment.
+  /// Static JSON and PDF files; one host for every environment.
   static constexpr std::string_view staticBaseUrl = "static.duduv.test";
 };
 

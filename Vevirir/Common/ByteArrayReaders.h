@@ -17,8 +17,8 @@ class Data;
 
 namespace vevirir::byte_array {
 
-// Elements [index, index + count) without copying; nothing unless 0 <= index < size, count > 0 and
-// index + count <= size.
+/// Elements [index, index + count) without copying; nothing unless 0 <= index < size, count > 0 and
+/// index + count <= size.
 template <class T>
 std::optional<std::span<const T>> slice(std::span<const T> elements, std::int64_t index, std::int64_t count) {
   const auto size = static_cast<std::int64_t>(elements.size());
@@ -28,8 +28,8 @@ std::optional<std::span<const T>> slice(std::span<const T> elements, std::int64_
   return elements.subspan(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
 }
 
-// Calls `f` with the bytes of `view` in storage aligned for `T`: the view's own bytes when they already are,
-// else a copy of just those bytes. Whatever `f` gives is returned (by value: the copy ends with this call).
+/// Calls `f` with the bytes of `view` in storage aligned for `T`: the view's own bytes when they already are,
+/// else a copy of just those bytes. Whatever `f` gives is returned (by value: the copy ends with this call).
 template <class T, class F>
 auto withAlignedBytes(std::span<const std::uint8_t> view, F&& f) {
   static_assert(alignof(T) <= alignof(std::max_align_t));
@@ -42,13 +42,13 @@ auto withAlignedBytes(std::span<const std::uint8_t> view, F&& f) {
                      std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(storage.data()), view.size()));
 }
 
-// The field as UTF-8 text without its NUL fill at either end; nothing when it is not valid UTF-8 (a character
-// cut at the field's end included). A field of NULs only is the empty text.
+/// The field as UTF-8 text without its NUL fill at either end; nothing when it is not valid UTF-8 (a character
+/// cut at the field's end included). A field of NULs only is the empty text.
 std::optional<std::string> getString(const foundation::Data& data, std::int64_t index, std::int64_t count);
-// The whole field as an unsigned little-endian integer: widths 2 and 4 (0 to 4,294,967,295); any other width
-// gives nothing.
+/// The whole field as an unsigned little-endian integer: widths 2 and 4 (0 to 4,294,967,295); any other width
+/// gives nothing.
 std::optional<std::int64_t> getInt(const foundation::Data& data, std::int64_t index, std::int64_t count);
-// The field's first 8 bytes as a little-endian IEEE-754 binary64; nothing for a width below 8.
+/// The field's first 8 bytes as a little-endian IEEE-754 binary64; nothing for a width below 8.
 std::optional<double> getDouble(const foundation::Data& data, std::int64_t index, std::int64_t count);
 
 } // namespace vevirir::byte_array

@@ -5,7 +5,7 @@
 
 namespace vevirir::double_format {
 
-// Fixed notation with exactly two decimals, rounded as "%.2f" rounds, "." whatever the locale: "1234.50".
+/// Fixed notation with exactly two decimals, rounded as "%.2f" rounds, "." whatever the locale: "1234.50".
 std::string toString(double value);
 
 } // namespace vevirir::double_format

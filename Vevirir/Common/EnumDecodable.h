@@ -21,7 +21,7 @@
 
 namespace vevirir {
 
-// For an adopter that has no case to fall back to.
+/// For an adopter that has no case to fall back to.
 enum class EnumDecodableError { noValue };
 
 template <class E>
@@ -40,8 +40,8 @@ concept HasOwnLookup = requires(const typename EnumDecodableTraits<E>::RawValue&
 };
 } // namespace enum_decodable_detail
 
-// The case of the raw value read from `c`, else the adopter's fallback. A fallback that reports
-// `EnumDecodableError::noValue` fails the decoding with dataCorrupted ("EnumDecodableError.noValue").
+/// The case of the raw value read from `c`, else the adopter's fallback. A fallback that reports
+/// `EnumDecodableError::noValue` fails the decoding with dataCorrupted ("EnumDecodableError.noValue").
 template <EnumDecodable E>
 E decodeLeniently(foundation::SingleValueDecodingContainer& c) {
   using Traits = EnumDecodableTraits<E>;
@@ -62,7 +62,7 @@ E decodeLeniently(foundation::SingleValueDecodingContainer& c) {
   return *fallback;
 }
 
-// Base of an adopter's `foundation::JSONCoding` specialisation.
+/// Base of an adopter's `foundation::JSONCoding` specialisation.
 template <EnumDecodable E>
 struct EnumDecodableCoding {
   static E decode(foundation::SingleValueDecodingContainer& c) { return decodeLeniently<E>(c); }

@@ -12,11 +12,11 @@ namespace vevirir {
 
 enum class InstrumentType { index, indexFutures, indexOptions, stock, stockFutures, stockOptions, etf };
 
-// The code a kind writes: "I", "FUTIDX", "OPTIDX", "ES", "FUTSTK", "OPTSTK", "ETF".
+/// The code a kind writes: "I", "FUTIDX", "OPTIDX", "ES", "FUTSTK", "OPTSTK", "ETF".
 std::string_view rawValue(InstrumentType value);
 
-// Upper-cases the text, then "I", "ES" or "EQUITY", "ETF", "FUTIDX", "OPTIDX", "FUTSTK", "OPTSTK"; anything
-// else (spaces count) gives nothing.
+/// Upper-cases the text, then "I", "ES" or "EQUITY", "ETF", "FUTIDX", "OPTIDX", "FUTSTK", "OPTSTK"; anything
+/// else (spaces count) gives nothing.
 template <>
 std::optional<InstrumentType> fromRawValue<InstrumentType>(std::string_view raw);
 
@@ -25,7 +25,7 @@ inline constexpr std::array<InstrumentType, 7> allCases<InstrumentType>{
     InstrumentType::index,        InstrumentType::indexFutures, InstrumentType::indexOptions, InstrumentType::stock,
     InstrumentType::stockFutures, InstrumentType::stockOptions, InstrumentType::etf};
 
-// Every derivative, index derivatives included.
+/// Every derivative, index derivatives included.
 constexpr bool isAFandOStock(InstrumentType value) {
   return value == InstrumentType::indexFutures || value == InstrumentType::indexOptions ||
          value == InstrumentType::stockFutures || value == InstrumentType::stockOptions;
@@ -39,8 +39,8 @@ constexpr bool isAFuture(InstrumentType value) {
 
 } // namespace vevirir
 
-// JSON: a string holding the code; decoding parses it like `fromRawValue` and fails with dataCorrupted when that
-// gives nothing.
+/// JSON: a string holding the code; decoding parses it like `fromRawValue` and fails with dataCorrupted when that
+/// gives nothing.
 namespace foundation {
 template <>
 struct JSONCoding<vevirir::InstrumentType> {

@@ -8,11 +8,11 @@
 
 namespace vevirir {
 
-// The case whose wire text equals `raw`, or nothing.
+/// The case whose wire text equals `raw`, or nothing.
 template <class E>
 std::optional<E> fromRawValue(std::string_view raw);
 
-// Every case in declaration order; empty for a type that does not list its cases.
+/// Every case in declaration order; empty for a type that does not list its cases.
 template <class E>
 inline constexpr std::array<E, 0> allCases{};
 

@@ -14,13 +14,13 @@ class SingleValueDecodingContainer;
 
 namespace vevirir {
 
-// The payload of a call whose answer carries nothing the app reads: it decodes from any JSON value.
+/// The payload of a call whose answer carries nothing the app reads: it decodes from any JSON value.
 struct EmptyResponseModel : networking::SelfInitializable {
   EmptyResponseModel() = default;
   static EmptyResponseModel decode(foundation::SingleValueDecodingContainer& c);
 };
 
-// A status reply: status, message and error code. Also an error value whose description is the message.
+/// A status reply: status, message and error code. Also an error value whose description is the message.
 struct BaseDerirudivResponseModel : networking::LocalizedError {
   BaseDerirudivResponseModel() = default;
   BaseDerirudivResponseModel(std::optional<std::string> status, std::optional<std::string> message,
@@ -29,7 +29,7 @@ struct BaseDerirudivResponseModel : networking::LocalizedError {
 
   static BaseDerirudivResponseModel decode(foundation::KeyedDecodingContainer& c);
 
-  // The status, upper-cased, is "SUCCESS".
+  /// The status, upper-cased, is "SUCCESS".
   bool isSuccess() const;
   std::optional<std::string> errorDescription() const override { return message; }
 
@@ -39,7 +39,7 @@ struct BaseDerirudivResponseModel : networking::LocalizedError {
 };
 
 namespace response_status {
-// Unicode upper-casing, nothing trimmed: "success" and "Success" count, " SUCCESS" does not.
+/// Unicode upper-casing, nothing trimmed: "success" and "Success" count, " SUCCESS" does not.
 bool isSuccess(const std::optional<std::string>& status);
 } // namespace response_status
 

@@ -16,13 +16,13 @@ public:
     static constexpr std::string_view mockEDISHost = "mockedis.depository.test";
     static constexpr std::string_view resetPath = "/home/changepin";
 
-    // Worked out from the API environment on the first read in the process and kept: the production site for
-    // production and pre-production, the mock site for staging and development, the empty text when no
-    // environment is set yet.
+    /// Worked out from the API environment on the first read in the process and kept: the production site for
+    /// production and pre-production, the mock site for staging and development, the empty text when no
+    /// environment is set yet.
     static std::string resetUrl();
-    // The address for an environment, as the first read picks it.
+    /// The address for an environment, as the first read picks it.
     static std::string resetUrlFor(std::optional<networking::APIClientEnvironment> environment);
-    // Test hook: the next read works the address out again.
+    /// Test hook: the next read works the address out again.
     static void resetForTesting();
   };
 };

@@ -12,7 +12,7 @@ namespace vevirir {
 
 class MarginCalculatorAPIRouter : public networking::APIRequestable {
 public:
-  // Web site hosts per environment.
+  /// Web site hosts per environment.
   struct Constants {
     static constexpr std::string_view productionHost = "www.duduv.test";
     static constexpr std::string_view stagingHost = "web-staging.duduv.test";
@@ -26,7 +26,7 @@ public:
   std::string endpoint() const override { return endpoint_; }
   networking::APIRequestType requestType() const override { return requestType_; }
   networking::HTTPMethod method() const override { return method_; }
-  // The page of the current environment, with the session token; nothing while no environment is set.
+  /// The page of the current environment, with the session token; nothing while no environment is set.
   std::optional<networking::APIRequestCustom> custom() const override;
 
   void setEndpoint(std::string endpoint) { endpoint_ = std::move(endpoint); }

@@ -14,7 +14,7 @@ struct MarginQueryParams {
   MarginQueryParams(foundation::Decimal price, foundation::Decimal triggerPrice, std::int64_t quantity, Product product,
                     std::string segment, std::string exchange, std::string securityId, TransactionType transactionType);
 
-  // The nine query items, every one always present: prices as their plain decimal text, vocabularies as codes.
+  /// The nine query items, every one always present: prices as their plain decimal text, vocabularies as codes.
   networking::QueryParameters queryParamDict() const;
 
   std::string source = "I";

@@ -29,7 +29,7 @@ struct MarginResponseModel {
   std::optional<foundation::Decimal> exposureMargin;
   std::optional<foundation::Decimal> availableBalance;
   std::optional<foundation::Decimal> varMargin;
-  // The shortfall of the balance against the margin.
+  /// The shortfall of the balance against the margin.
   std::optional<foundation::Decimal> insufficientBalance;
   std::optional<foundation::Decimal> brokerage;
 

@@ -20,7 +20,7 @@ struct BOReqModel {
              std::optional<foundation::Decimal> triggerPrice, std::optional<foundation::Decimal> profitValue,
              std::optional<foundation::Decimal> stoplossValue);
 
-  // Fills the fields that identify the order and the leg being modified.
+  /// Fills the fields that identify the order and the leg being modified.
   void updateModifyDetails(std::string mktType, std::string orderNo, std::int64_t serialNo, std::int64_t groupId,
                            std::string legNo, std::string algoOrderNo);
 
@@ -39,7 +39,7 @@ struct BOReqModel {
   std::optional<foundation::Decimal> triggerPrice;
   std::optional<foundation::Decimal> profitValue;
   std::optional<foundation::Decimal> stoplossValue;
-  // Set by the router for after-market orders.
+  /// Set by the router for after-market orders.
   std::optional<bool> offMarketFlag;
   std::optional<std::string> mktType;
   std::optional<std::string> orderNo;

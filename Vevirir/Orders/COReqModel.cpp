@@ -9,9 +9,9 @@ namespace vevirir {
 COReqModel::COReqModel(std::string txnType, std::string exchange, std::string segment, std::string securityId,
                        std::int64_t quantity, OrderType orderType, foundation::Decimal price,
                        std::optional<foundation::Decimal> triggerPrice)
-    : txnType(std::move(txnType)), exchange(std::move(exchange)), segment(std::move(segment)),
-      securityId(std::move(securityId)), quantity(quantity), price(price), orderType(orderType),
-      triggerPrice(triggerPrice) {}
+    : txnType_(std::move(txnType)), exchange_(std::move(exchange)), segment_(std::move(segment)),
+      securityId_(std::move(securityId)), quantity_(quantity), price_(price), orderType_(orderType),
+      triggerPrice_(triggerPrice) {}
 
 void COReqModel::updateModifyDetails(std::string mktType, std::string orderNo, std::int64_t serialNo,
                                      std::int64_t groupId, std::string legNo) {
@@ -23,17 +23,17 @@ void COReqModel::updateModifyDetails(std::string mktType, std::string orderNo, s
 }
 
 void COReqModel::encode(foundation::KeyedEncodingContainer& c) const {
-  c.encode("source", source);
-  c.encode("txn_type", txnType);
-  c.encode("exchange", exchange);
-  c.encode("segment", segment);
-  c.encode("product", product);
-  c.encode("security_id", securityId);
-  c.encode("quantity", quantity);
-  c.encode("price", price);
-  c.encode("validity", validity);
-  c.encode("order_type", orderType);
-  c.encodeIfPresent("trigger_price", triggerPrice);
+  c.encode("source", source_);
+  c.encode("txn_type", txnType_);
+  c.encode("exchange", exchange_);
+  c.encode("segment", segment_);
+  c.encode("product", product_);
+  c.encode("security_id", securityId_);
+  c.encode("quantity", quantity_);
+  c.encode("price", price_);
+  c.encode("validity", validity_);
+  c.encode("order_type", orderType_);
+  c.encodeIfPresent("trigger_price", triggerPrice_);
   c.encodeIfPresent("off_mkt_flag", offMarketFlag);
   c.encodeIfPresent("mkt_type", mktType);
   c.encodeIfPresent("order_no", orderNo);

@@ -13,7 +13,7 @@ namespace vevirir {
 
 class ModifyAPIRouter final : public networking::APIRequestable {
 public:
-  // The record carries the modify details of the order it changes; `isAmo` flags an after-market order.
+  /// The record carries the modify details of the order it changes; `isAmo` flags an after-market order.
   struct ModifyRegularOrder {
     OrderReqModel model;
     bool isAmo = false;
@@ -38,7 +38,7 @@ public:
   std::string endpoint() const override;
   networking::APIRequestType requestType() const override;
   networking::HTTPMethod method() const override { return networking::HTTPMethod::post; }
-  // The order host; develop uses the staging host, unlike placing.
+  /// The order host; develop uses the staging host, unlike placing.
   std::string customHost() const override;
 
 private:

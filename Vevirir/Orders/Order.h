@@ -19,11 +19,11 @@ class KeyedDecodingContainer;
 namespace vevirir {
 
 struct Order {
-  // Bytes an order-update record needs; extra bytes are ignored.
+  /// Bytes an order-update record needs; extra bytes are ignored.
   static constexpr std::size_t recordSize = 920;
 
   Order() = default;
-  // Every field in the order the screens pass them; `instrumentType` is the instrument text.
+  /// Every field in the order the screens pass them; `instrumentType` is the instrument text.
   Order(std::optional<std::string> algoOrderNumber, std::optional<double> avgTradedPrice,
         std::optional<std::string> displayOrderType, std::optional<std::string> displayProduct,
         std::optional<std::string> displayStatus, std::optional<std::string> displayValidity,
@@ -43,19 +43,19 @@ struct Order {
         std::optional<TransactionType> transactionType, std::optional<double> triggerPrice,
         std::optional<std::string> validity, std::optional<RMSOrderType> orderStatus);
 
-  // Decodes one order-update message (the record starts at its first byte). Nothing when the message is
-  // shorter than `recordSize` or a text field is not UTF-8; an unknown product, side, order type, option type
-  // or status leaves that field missing.
+  /// Decodes one order-update message (the record starts at its first byte). Nothing when the message is
+  /// shorter than `recordSize` or a text field is not UTF-8; an unknown product, side, order type, option type
+  /// or status leaves that field missing.
   static std::optional<Order> fromData(const foundation::Data& data);
-  // One order of the REST order book; vocabulary fields must hold a known raw value.
+  /// One order of the REST order book; vocabulary fields must hold a known raw value.
   static Order decode(foundation::KeyedDecodingContainer& c);
 
-  // The instrument text parsed (nothing when missing or unknown).
+  /// The instrument text parsed (nothing when missing or unknown).
   std::optional<InstrumentType> instrumentType() const;
-  // The order book's group of `orderStatus`.
+  /// The order book's group of `orderStatus`.
   std::optional<OrderStatus> equityOrderStatus() const;
 
-  // The field, or a default when it is missing (a present empty text is given as it is).
+  /// The field, or a default when it is missing (a present empty text is given as it is).
   double getAvgTradedPrice() const { return avgTradedPrice.value_or(0); }
   OrderStatus getEquityOrderStatus() const { return equityOrderStatus().value_or(OrderStatus::pending); }
   std::string getExchange() const { return exchange.value_or(""); }
@@ -72,7 +72,7 @@ struct Order {
   std::int64_t getTradedQuantity() const { return tradedQuantity.value_or(0); }
   std::string getValidity() const { return validity.value_or(""); }
 
-  // All 38 fields, in this order.
+  /// All 38 fields, in this order.
   std::optional<std::string> algoOrderNumber;
   std::optional<double> avgTradedPrice;
   std::optional<std::string> displayOrderType;
@@ -112,7 +112,7 @@ struct Order {
   std::optional<RMSOrderType> orderStatus;
   std::optional<std::string> instrument;
 
-  // Field by field; prices compare as floating-point numbers.
+  /// Field by field; prices compare as floating-point numbers.
   friend bool operator==(const Order&, const Order&) = default;
   std::size_t hash() const;
 };

@@ -14,7 +14,7 @@ namespace vevirir {
 
 class OrderAPIRouter final : public networking::APIRequestable {
 public:
-  // `isAmo`: an after-market order; the body sent then carries "off_mkt_flag": true.
+  /// `isAmo`: an after-market order; the body sent then carries "off_mkt_flag": true.
   struct PlaceRegularOrder {
     OrderReqModel model;
     bool isAmo = false;
@@ -43,10 +43,10 @@ public:
   const Case& value() const { return value_; }
 
   std::string endpoint() const override;
-  // Place cases send a copy of the record; the caller's record never changes.
+  /// Place cases send a copy of the record; the caller's record never changes.
   networking::APIRequestType requestType() const override;
   networking::HTTPMethod method() const override;
-  // Place cases: the order host (develop has its own); margin and market status: the primary host.
+  /// Place cases: the order host (develop has its own); margin and market status: the primary host.
   std::string customHost() const override;
 
 private:

@@ -16,11 +16,11 @@ namespace vevirir {
 
 class OrderActionModel {
 public:
-  // Nothing unless the order has its number, side, exchange, segment, product, security id, remaining quantity,
-  // validity, order type, price, trigger price, market flag, serial number, group id, market type and status.
+  /// Nothing unless the order has its number, side, exchange, segment, product, security id, remaining quantity,
+  /// validity, order type, price, trigger price, market flag, serial number, group id, market type and status.
   static std::optional<OrderActionModel> fromOrderDetails(const Order& orderDetails);
 
-  // "bracket", "cover", or "regular" for delivery, intraday and overnight.
+  /// "bracket", "cover", or "regular" for delivery, intraday and overnight.
   std::string productType() const;
 
   void encode(foundation::KeyedEncodingContainer& c) const;
@@ -28,7 +28,7 @@ public:
   const std::string& exchange() const { return exchange_; }
   std::int64_t groupId() const { return groupId_; }
   const std::string& marketType() const { return marketType_; }
-  // "true" for an after-market status ("O-Pending", "O-Modified", "O-Cancelled"), else "false": sent as text.
+  /// "true" for an after-market status ("O-Pending", "O-Modified", "O-Cancelled"), else "false": sent as text.
   const std::string& offMarketFlag() const { return offMarketFlag_; }
   const std::string& orderNumber() const { return orderNumber_; }
   OrderType orderType() const { return orderType_; }
@@ -43,9 +43,9 @@ public:
   TransactionType txnType() const { return txnType_; }
   const std::string& validity() const { return validity_; }
 
-  // A bracket order's algorithm order number; callers may set it before sending.
+  /// A bracket order's algorithm order number; callers may set it before sending.
   std::optional<std::string> algoOrderNumber;
-  // The leg of a bracket or cover order; callers may set it before sending.
+  /// The leg of a bracket or cover order; callers may set it before sending.
   std::optional<std::string> legNumber;
 
 private:

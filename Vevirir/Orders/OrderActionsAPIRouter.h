@@ -23,7 +23,7 @@ public:
   Kind kind() const { return kind_; }
   const OrderActionModel& model() const { return model_; }
 
-  // Cancelling uses the regular path for every product; exiting names the product type.
+  /// Cancelling uses the regular path for every product; exiting names the product type.
   std::string endpoint() const override;
   networking::APIRequestType requestType() const override;
   networking::HTTPMethod method() const override { return networking::HTTPMethod::post; }

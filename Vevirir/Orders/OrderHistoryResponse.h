@@ -17,9 +17,9 @@ namespace vevirir {
 struct OrderHistoryResponse {
   std::optional<std::int64_t> tradedQty;
   std::optional<foundation::Decimal> avgTradedPrice;
-  // The side as sent ("S" for a sell); not mapped to a TransactionType.
+  /// The side as sent ("S" for a sell); not mapped to a TransactionType.
   std::optional<std::string> txnType;
-  // "yyyy-MM-dd kk:mm:ss", kept as text.
+  /// "yyyy-MM-dd kk:mm:ss", kept as text.
   std::optional<std::string> lastUpdatedTime;
 
   static OrderHistoryResponse decode(foundation::KeyedDecodingContainer& c);

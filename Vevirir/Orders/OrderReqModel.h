@@ -19,9 +19,9 @@ struct OrderReqModel {
                 std::int64_t quantity, OrderType orderType, foundation::Decimal price,
                 std::optional<foundation::Decimal> triggerPrice);
 
-  // Fills the fields that identify the order being modified.
+  /// Fills the fields that identify the order being modified.
   void updateModifyDetails(std::string mktType, std::string orderNo, std::int64_t serialNo, std::int64_t groupId);
-  // A depository-authorised sale carries its transaction id and the "TPIN" mode; no id removes both.
+  /// A depository-authorised sale carries its transaction id and the "TPIN" mode; no id removes both.
   void updateEdisTransactionId(std::optional<std::string> id);
 
   void encode(foundation::KeyedEncodingContainer& c) const;
@@ -37,7 +37,7 @@ struct OrderReqModel {
   OrderType orderType;
   foundation::Decimal price;
   std::optional<foundation::Decimal> triggerPrice;
-  // Set by the router for after-market orders.
+  /// Set by the router for after-market orders.
   std::optional<bool> offMarketFlag;
   std::optional<std::string> mktType;
   std::optional<std::string> orderNo;
@@ -45,7 +45,7 @@ struct OrderReqModel {
   std::optional<std::int64_t> groupId;
   std::optional<std::string> edisTxnId;
   std::optional<std::string> edisAuthMode;
-  // Set on advisory-basket orders; the body has no key for it, so it is never sent.
+  /// Set on advisory-basket orders; the body has no key for it, so it is never sent.
   std::optional<std::string> channel;
 };
 

@@ -14,7 +14,7 @@ class KeyedEncodingContainer;
 
 namespace vevirir {
 
-// One order the call touched, with the order-management system's error code for it.
+/// One order the call touched, with the order-management system's error code for it.
 struct OrderResponse {
   OrderResponse() = default;
   OrderResponse(std::optional<std::string> orderNo, std::optional<std::string> omsErrorCode)
@@ -39,9 +39,9 @@ public:
 
   static OrderResponseModel decode(foundation::KeyedDecodingContainer& c);
 
-  // The status, upper-cased, is "SUCCESS".
+  /// The status, upper-cased, is "SUCCESS".
   bool isSuccess() const;
-  // An entry of `data` was refused for lack of funds. The top-level error code plays no part.
+  /// An entry of `data` was refused for lack of funds. The top-level error code plays no part.
   bool isLowFundsError() const;
   std::optional<std::string> errorDescription() const override { return message_; }
 
@@ -51,7 +51,7 @@ public:
   const std::optional<std::string>& errorCode() const { return errorCode_; }
 
 private:
-  // The order-management code of a refusal for lack of funds; no reply changes it.
+  /// The order-management code of a refusal for lack of funds; no reply changes it.
   static constexpr const char* lowFundsErrorCode = "E0001";
 
   std::optional<std::string> status_;

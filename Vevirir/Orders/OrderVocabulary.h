@@ -15,17 +15,17 @@
 
 namespace vevirir {
 
-// Side of an order.
+/// Side of an order.
 enum class TransactionType { buy, sell };
-// Price type.
+/// Price type.
 enum class OrderType { market, limit, stopLoss, stopLossMarket };
-// Cash market or derivatives; parsing ignores letter case.
+/// Cash market or derivatives; parsing ignores letter case.
 enum class MarketSegment { derivatives, cash };
 enum class Product { bracket, cover, delivery, intraday, overnight };
-// The product as order lists show it; the raw value is the display text.
+/// The product as order lists show it; the raw value is the display text.
 enum class DisplayProductName { intraday, delivery, bracket, cover, margin };
 enum class OptionType { call, put, fut };
-// Order status as the back office reports it; "O-" marks an after-market order.
+/// Order status as the back office reports it; "O-" marks an after-market order.
 enum class RMSOrderType {
   cancelled,
   cancelledAmo,
@@ -42,7 +42,7 @@ enum class RMSOrderType {
   transit,
   triggered,
 };
-// The four groups of the order book.
+/// The four groups of the order book.
 enum class OrderStatus { pending, successful, failed, cancelled };
 
 std::string_view rawValue(TransactionType value);
@@ -58,7 +58,7 @@ template <>
 std::optional<TransactionType> fromRawValue<TransactionType>(std::string_view raw);
 template <>
 std::optional<OrderType> fromRawValue<OrderType>(std::string_view raw);
-// Upper-cases first: "e" gives `cash`.
+/// Upper-cases first: "e" gives `cash`.
 template <>
 std::optional<MarketSegment> fromRawValue<MarketSegment>(std::string_view raw);
 template <>
@@ -87,15 +87,15 @@ std::string_view displayName(OrderType value);
 std::string_view displayName(Product value);
 std::string_view displayName(OptionType value);
 
-// A product word of a server record ("CNC", "intraday", "BO", "CO", "MARGIN", any case); anything else, the
-// empty text included, is `delivery`.
+/// A product word of a server record ("CNC", "intraday", "BO", "CO", "MARGIN", any case); anything else, the
+/// empty text included, is `delivery`.
 DisplayProductName displayProductNameWith(std::string_view productWord);
-// Folds the fourteen back-office states into the order book's four groups.
+/// Folds the fourteen back-office states into the order book's four groups.
 OrderStatus orderStatusWithRMSOrderType(RMSOrderType value);
-// The status of a page of the order book's pager: 0 to 3, nothing otherwise.
+/// The status of a page of the order book's pager: 0 to 3, nothing otherwise.
 std::optional<OrderStatus> orderStatusWith(std::int64_t position);
 
-// Marks a listed, string-valued vocabulary whose raw values serve as titles.
+/// Marks a listed, string-valued vocabulary whose raw values serve as titles.
 template <class E>
 inline constexpr bool isCapitalizedCases = false;
 template <>
@@ -110,7 +110,7 @@ namespace vocabulary_detail {
 std::string capitalizedRawValue(std::string_view raw);
 } // namespace vocabulary_detail
 
-// The raw values of `allCases`, in order, each word capitalised: "Pending", "Successful", ...
+/// The raw values of `allCases`, in order, each word capitalised: "Pending", "Successful", ...
 template <CapitalizedCases E>
 std::vector<std::string> capitalisedCases() {
   std::vector<std::string> titles;
@@ -123,7 +123,7 @@ std::vector<std::string> capitalisedCases() {
 
 } // namespace vevirir
 
-// JSON: each travels as its raw string; a string that is no raw value fails with dataCorrupted.
+/// JSON: each travels as its raw string; a string that is no raw value fails with dataCorrupted.
 namespace foundation {
 template <>
 struct JSONCoding<vevirir::TransactionType> {
@@ -155,7 +155,7 @@ struct JSONCoding<vevirir::OptionType> {
   static vevirir::OptionType decode(SingleValueDecodingContainer& c);
   static void encode(SingleValueEncodingContainer& c, const vevirir::OptionType& value);
 };
-// Decoded only; the back office's status is never sent.
+/// Decoded only; the back office's status is never sent.
 template <>
 struct JSONCoding<vevirir::RMSOrderType> {
   static vevirir::RMSOrderType decode(SingleValueDecodingContainer& c);

@@ -23,7 +23,7 @@ public:
   const PastOrders& value() const { return value_; }
 
   std::string endpoint() const override;
-  // "page_num" and "page_size" in decimal; no dates, no filters.
+  /// "page_num" and "page_size" in decimal; no dates, no filters.
   networking::APIRequestType requestType() const override;
   networking::HTTPMethod method() const override { return networking::HTTPMethod::get; }
   std::string customHost() const override;

@@ -12,9 +12,9 @@ namespace vevirir {
 struct PastOrdersResponseModel {
   static PastOrdersResponseModel decode(foundation::KeyedDecodingContainer& c);
 
-  // Past orders on the server over all pages.
+  /// Past orders on the server over all pages.
   std::optional<std::int64_t> totalCount;
-  // The page's orders in the server's order; one order that does not decode fails the whole page.
+  /// The page's orders in the server's order; one order that does not decode fails the whole page.
   std::optional<std::vector<Order>> orders;
 };
 

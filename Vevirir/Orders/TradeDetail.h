@@ -35,7 +35,7 @@ struct TradeDetail {
   friend bool operator==(const TradeDetail&, const TradeDetail&) = default;
 };
 
-// One page of the trades of a past order.
+/// One page of the trades of a past order.
 struct PastOrderTradeDetail {
   PastOrderTradeDetail() = default;
   PastOrderTradeDetail(std::optional<std::int64_t> totalCount, std::optional<std::vector<TradeDetail>> results)
@@ -43,7 +43,7 @@ struct PastOrderTradeDetail {
 
   static PastOrderTradeDetail decode(foundation::KeyedDecodingContainer& c);
 
-  // Over all pages; the key is "totalCount" (the past-orders search spells it "total_count").
+  /// Over all pages; the key is "totalCount" (the past-orders search spells it "total_count").
   std::optional<std::int64_t> totalCount;
   std::optional<std::vector<TradeDetail>> results;
 };

@@ -15,7 +15,7 @@ public:
     std::string segment;
     std::string legNo;
   };
-  // Page number and size are sent as the caller wrote them.
+  /// Page number and size are sent as the caller wrote them.
   struct PastOrderTradeDetails {
     std::string orderNo;
     std::string legNo;
@@ -41,7 +41,7 @@ public:
   std::string endpoint() const override;
   networking::APIRequestType requestType() const override;
   networking::HTTPMethod method() const override { return networking::HTTPMethod::get; }
-  // Past orders' trades: the primary host; the other two: the order host. Develop has hosts of its own.
+  /// Past orders' trades: the primary host; the other two: the order host. Develop has hosts of its own.
   std::string customHost() const override;
 
 private:

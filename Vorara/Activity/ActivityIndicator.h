@@ -24,8 +24,8 @@ public:
   ActivityIndicator();
 
   /// Main-thread, never failing: false to each new subscriber while idle, then only changes.
-  rx::Driver<bool> asSharedSequence() const { return _loading; }
-  rx::Observable<bool> asObservable() const { return _loading.asObservable(); }
+  rx::Driver<bool> asSharedSequence() const { return loading_; }
+  rx::Observable<bool> asObservable() const { return loading_.asObservable(); }
 
 private:
   template <class Source>
@@ -36,13 +36,13 @@ private:
   class ActivityToken {
   public:
     ActivityToken(rx::Observable<E> source, std::function<void()> disposeAction)
-        : _source(std::move(source)), _dispose(rx::Disposable::create(std::move(disposeAction))) {}
-    rx::Observable<E> asObservable() const { return _source; }
-    void dispose() const { _dispose.dispose(); }
+        : source_(std::move(source)), dispose_(rx::Disposable::create(std::move(disposeAction))) {}
+    rx::Observable<E> asObservable() const { return source_; }
+    void dispose() const { dispose_.dispose(); }
 
   private:
-    rx::Observable<E> _source;
-    rx::Disposable _dispose;
+    rx::Observable<E> source_;
+    rx::Disposable dispose_;
   };
 
   template <class E>
@@ -59,9 +59,9 @@ private:
   void increment();
   void decrement();
 
-  std::recursive_mutex _lock;
-  rx::BehaviorRelay<std::int64_t> _relay{0};
-  rx::Driver<bool> _loading;
+  std::recursive_mutex lock_;
+  rx::BehaviorRelay<std::int64_t> relay_{0};
+  rx::Driver<bool> loading_;
 };
 
 /// The same elements, end and error as `source`; each subscription counts as one activity of `indicator` for

@@ -17,14 +17,14 @@ AnalyticsManager& AnalyticsManager::shared() {
 
 void AnalyticsManager::addService(std::shared_ptr<AnalayticsServiceable> service) {
   if (service) {
-    analyticsServices.push_back(std::move(service));
+    analyticsServices_.push_back(std::move(service));
   }
 }
 
 template <class Call>
 void AnalyticsManager::passOn(const Call& call) {
   // A copy, so a service that registers another while being called does not change this pass.
-  const auto services = analyticsServices;
+  const auto services = analyticsServices_;
   for (const auto& service : services) {
     call(*service);
   }
@@ -55,7 +55,7 @@ void AnalyticsManager::setCampaignParamters(const foundation::URL& url) {
 }
 
 void AnalyticsManager::removeAllServicesForTesting() {
-  analyticsServices.clear();
+  analyticsServices_.clear();
 }
 
 } // namespace vorara

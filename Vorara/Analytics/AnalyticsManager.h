@@ -55,7 +55,7 @@ private:
   template <class Call>
   void passOn(const Call& call);
 
-  std::vector<std::shared_ptr<AnalayticsServiceable>> analyticsServices;
+  std::vector<std::shared_ptr<AnalayticsServiceable>> analyticsServices_;
 };
 
 } // namespace vorara

@@ -7,7 +7,7 @@
 
 namespace vorara {
 
-// The case whose raw value equals `raw` exactly, or nothing.
+/// The case whose raw value equals `raw` exactly, or nothing.
 template <class E>
 std::optional<E> fromRawValue(std::string_view raw);
 

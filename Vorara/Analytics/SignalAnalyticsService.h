@@ -62,7 +62,7 @@ private:
   foundation::JSONValue::Object eCommercePayload(const PromotionEvent& promotion) const;
   void send(SignalEventType type, foundation::JSONValue::Object payload) const;
 
-  // Never logged and never written anywhere: it only goes to the signal session.
+  /// Never logged and never written anywhere: it only goes to the signal session.
   std::string secretKey_;
   NetworkingHelperFactory makeNetworkingHelper_;
 };

@@ -27,8 +27,26 @@ std::optional<ui::Image> DIRivurudAdeUIImage::image(std::string_view name) {
 }
 
 namespace ui_image {
+std::optional<ui::Image> location20Access() {
+  return DIRivurudAdeUIImage::image("location20Access");
+}
+std::optional<ui::Image> access20Denied() {
+  return DIRivurudAdeUIImage::image("access20Denied");
+}
+std::optional<ui::Image> close_icon() {
+  return DIRivurudAdeUIImage::image("close_icon");
+}
 std::optional<ui::Image> wellDone() {
   return DIRivurudAdeUIImage::image("wellDone");
+}
+std::optional<ui::Image> appIconWithName() {
+  return DIRivurudAdeUIImage::image("appIconWithName");
+}
+std::optional<ui::Image> appThemeIllustration() {
+  return DIRivurudAdeUIImage::image("appThemeIllustration");
+}
+std::optional<ui::Image> SetPasscode() {
+  return DIRivurudAdeUIImage::image("SetPasscode");
 }
 } // namespace ui_image
 

@@ -25,10 +25,22 @@ public:
   static std::optional<ui::Image> image(std::string_view name);
 };
 
-/// The framework's named images.
+/// The framework's named images, each its own asset of the framework's bundle (`Vorara/assets`).
 namespace ui_image {
+/// The location-permission prompt's icon.
+std::optional<ui::Image> location20Access();
+/// The icon shown when location access was denied.
+std::optional<ui::Image> access20Denied();
+/// A close button's cross.
+std::optional<ui::Image> close_icon();
 /// The image of the e-sign success screen.
 std::optional<ui::Image> wellDone();
+/// The app's icon with its name beside it.
+std::optional<ui::Image> appIconWithName();
+/// The app's theme illustration.
+std::optional<ui::Image> appThemeIllustration();
+/// The set-passcode screen's illustration.
+std::optional<ui::Image> SetPasscode();
 } // namespace ui_image
 
 } // namespace vorara

@@ -27,7 +27,7 @@ public:
   void stopRefresh(ui::ScrollView& scrollView);
 
 private:
-  // Lets the control's action see that the adopter is gone.
+  /// Lets the control's action see that the adopter is gone.
   std::shared_ptr<char> alive_;
 };
 

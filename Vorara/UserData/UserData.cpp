@@ -50,8 +50,9 @@ void UserData::mirrorRelaysToStorage() {
         }
       })
       .disposed(disposeBag_);
-  maskedState_.accept(isMasked_.get());
-  maskedState_
+  auto masked = maskedState();
+  masked.accept(isMasked_.get());
+  masked
       .subscribe([weakSelf](const bool& masked) {
         if (auto self = weakSelf.lock()) {
           self->isMasked_.set(masked);
@@ -61,22 +62,22 @@ void UserData::mirrorRelaysToStorage() {
 }
 
 rx::BehaviorRelay<bool> UserData::maskedState() const {
-  std::lock_guard lock(referencesMutex_);
+  foundation::LockGuard lock(referencesMutex_);
   return maskedState_;
 }
 
 void UserData::setMaskedState(rx::BehaviorRelay<bool> relay) {
-  std::lock_guard lock(referencesMutex_);
+  foundation::LockGuard lock(referencesMutex_);
   maskedState_ = std::move(relay);
 }
 
 std::shared_ptr<NpsUserData> UserData::npsData() const {
-  std::lock_guard lock(referencesMutex_);
+  foundation::LockGuard lock(referencesMutex_);
   return npsData_;
 }
 
 void UserData::setNpsData(std::shared_ptr<NpsUserData> npsData) {
-  std::lock_guard lock(referencesMutex_);
+  foundation::LockGuard lock(referencesMutex_);
   npsData_ = std::move(npsData);
 }
 

@@ -8,11 +8,11 @@
 #include "Vorara/Storage/UserDefaultStorage.h"
 #include "Vorara/UserData/UserDataServiceable.h"
 
+#include "platform/foundation/Mutex.h"
 #include "platform/rx/Disposable.h"
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace networking {
 class APIClientExecutable;
@@ -79,12 +79,12 @@ private:
   rx::BehaviorRelay<std::optional<UserPersonalDetails>> personalDetails_{std::nullopt};
   CodableKeychainStorage<UserReadinessFlags> readinessFlag_;
   rx::BehaviorRelay<std::optional<UserReadinessFlags>> readinessStatus_{std::nullopt};
-  std::shared_ptr<NpsUserData> npsData_;
+  std::shared_ptr<NpsUserData> npsData_ DUDUV_GUARDED_BY(referencesMutex_);
   std::atomic<bool> mfOptIn_{false};
   UserDefaultStorage<bool> isMasked_;
-  rx::BehaviorRelay<bool> maskedState_{false};
-  // Guards the replaceable references (`npsData_`, `maskedState_`).
-  mutable std::mutex referencesMutex_;
+  rx::BehaviorRelay<bool> maskedState_ DUDUV_GUARDED_BY(referencesMutex_){false};
+  /// Guards the replaceable references (`npsData_`, `maskedState_`).
+  mutable foundation::Mutex referencesMutex_;
 };
 
 } // namespace vorara

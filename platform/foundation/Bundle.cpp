@@ -19,9 +19,10 @@ fs::path executableFolder() {
   return ec ? fs::current_path(ec) : exe.parent_path();
 }
 
-// This file sits at <repository>/platform/foundation/Bundle.cpp.
+// The repository: given by the build, since __FILE__ is relative to the build folder when that sits inside the
+// repository (so it would only be right from the build folder itself).
 fs::path sourceRoot() {
-  return fs::path(__FILE__).parent_path().parent_path().parent_path();
+  return fs::path(DUDUV_SOURCE_ROOT);
 }
 
 JSONValue::Object loadInfo() {

@@ -19,15 +19,15 @@ namespace foundation {
 class Bundle {
 public:
   static const Bundle& main();
-  // Re-reads the main bundle on next use (tests point $DUDUV_BUNDLE elsewhere first).
+  /// Re-reads the main bundle on next use (tests point $DUDUV_BUNDLE elsewhere first).
   static void resetMainForTesting();
   static std::optional<Bundle> module(std::string_view name);
 
   const JSONValue::Object& infoDictionary() const { return info_; }
   std::optional<JSONValue> objectForInfoDictionaryKey(std::string_view key) const;
-  // Folder of the bundle's resources (the executable's folder for the main bundle).
+  /// Folder of the bundle's resources (the executable's folder for the main bundle).
   const std::filesystem::path& resourcePath() const { return resourcePath_; }
-  // <resources>/<name>.<ext> (or <name> when ext is empty) if it exists.
+  /// <resources>/<name>.<ext> (or <name> when ext is empty) if it exists.
   std::optional<std::filesystem::path> pathForResource(std::string_view name, std::string_view ext = {}) const;
 
 private:

@@ -16,7 +16,7 @@ public:
   Data() = default;
   explicit Data(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
   Data(const void* bytes, std::size_t count);
-  // The bytes of a text, unchanged.
+  /// The bytes of a text, unchanged.
   static Data fromString(std::string_view text) { return Data(text.data(), text.size()); }
 
   const std::uint8_t* bytes() const { return bytes_.data(); }
@@ -25,16 +25,16 @@ public:
   std::span<const std::uint8_t> span() const { return bytes_; }
   std::string_view stringView() const { return {reinterpret_cast<const char*>(bytes_.data()), bytes_.size()}; }
   const std::vector<std::uint8_t>& vector() const { return bytes_; }
-  // Moves the bytes out (no copy); the Data is left empty.
+  /// Moves the bytes out (no copy); the Data is left empty.
   std::vector<std::uint8_t> takeVector() && { return std::move(bytes_); }
 
-  // Bytes [offset, offset + count); nothing when the range does not lie inside.
+  /// Bytes [offset, offset + count); nothing when the range does not lie inside.
   std::optional<Data> subdata(std::size_t offset, std::size_t count) const;
   void append(const Data& other) { append(other.bytes(), other.size()); }
   void append(const void* bytes, std::size_t count);
   void append(std::uint8_t byte) { bytes_.push_back(byte); }
 
-  // Little-endian readers at a byte offset; nothing when fewer bytes remain than the value needs.
+  /// Little-endian readers at a byte offset; nothing when fewer bytes remain than the value needs.
   std::optional<std::uint8_t> readUInt8(std::size_t offset) const;
   std::optional<std::int8_t> readInt8(std::size_t offset) const;
   std::optional<std::uint16_t> readUInt16(std::size_t offset) const;
@@ -46,13 +46,13 @@ public:
   std::optional<float> readFloat(std::size_t offset) const;
   std::optional<double> readDouble(std::size_t offset) const;
 
-  // The bytes as text when they are valid UTF-8.
+  /// The bytes as text when they are valid UTF-8.
   std::optional<std::string> utf8String() const;
 
   std::string base64EncodedString() const;
-  // Standard alphabet with padding; whitespace and any other stray character make it fail.
+  /// Standard alphabet with padding; whitespace and any other stray character make it fail.
   static std::optional<Data> fromBase64(std::string_view text);
-  // Lower-case hex, two digits a byte.
+  /// Lower-case hex, two digits a byte.
   std::string hexString() const;
   static std::optional<Data> fromHex(std::string_view text);
 
@@ -64,7 +64,7 @@ private:
   std::vector<std::uint8_t> bytes_;
 };
 
-// UTF-8 validity of arbitrary bytes (overlongs, surrogates and values above U+10FFFF are invalid).
+/// UTF-8 validity of arbitrary bytes (overlongs, surrogates and values above U+10FFFF are invalid).
 bool isValidUTF8(std::string_view bytes);
 
 } // namespace foundation

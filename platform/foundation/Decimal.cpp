@@ -1,5 +1,7 @@
 #include "platform/foundation/Decimal.h"
 
+#include "platform/foundation/CompilerWarnings.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -538,9 +540,7 @@ std::string Decimal::toString() const {
 }
 
 // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+DUDUV_GCC12_FALSE_POSITIVES_BEGIN
 double Decimal::toDouble() const {
   if (nan_) {
     return std::nan("");
@@ -550,7 +550,7 @@ double Decimal::toDouble() const {
   std::from_chars(text.data(), text.data() + text.size(), v);
   return v;
 }
-#pragma GCC diagnostic pop
+DUDUV_GCC12_FALSE_POSITIVES_END
 
 std::optional<std::int64_t> Decimal::toInt64() const {
   if (nan_) {

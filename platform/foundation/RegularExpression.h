@@ -67,8 +67,8 @@ public:
   RegexOptions options() const { return options_; }
   std::size_t numberOfCaptureGroups() const;
 
-  // Each search looks in `range` (UTF-16 units) of `text`, or the whole text when none is given; a range that
-  // does not fit the text finds nothing.
+  /// Each search looks in `range` (UTF-16 units) of `text`, or the whole text when none is given; a range that
+  /// does not fit the text finds nothing.
   std::vector<TextCheckingResult> matches(std::string_view text, std::optional<TextRange> range = {}) const;
   std::optional<TextCheckingResult> firstMatch(std::string_view text, std::optional<TextRange> range = {}) const;
   std::size_t numberOfMatches(std::string_view text, std::optional<TextRange> range = {}) const;

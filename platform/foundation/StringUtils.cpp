@@ -1,5 +1,6 @@
 #include "platform/foundation/StringUtils.h"
 
+#include "platform/foundation/CompilerWarnings.h"
 #include "platform/foundation/internal/Icu.h"
 
 #include <unicode/brkiter.h>
@@ -297,9 +298,7 @@ std::string printfOne(const std::string& cFormat, auto value) {
 }
 
 // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+DUDUV_GCC12_FALSE_POSITIVES_BEGIN
 std::string cFormatFor(const Conversion& s, const char* length, char conversion) {
   std::string f = "%" + s.flags;
   if (s.width >= 0) {
@@ -310,7 +309,7 @@ std::string cFormatFor(const Conversion& s, const char* length, char conversion)
   }
   return f + length + conversion;
 }
-#pragma GCC diagnostic pop
+DUDUV_GCC12_FALSE_POSITIVES_END
 
 std::int64_t narrowSigned(std::int64_t v, const std::string& length) {
   if (length == "hh") {
@@ -478,10 +477,8 @@ std::string formatWithArguments(std::string_view format, std::span<const FormatA
       ++i;
       ok = readNumber(format, i, s.precision) && ok;
     }
-// g++ 12 at -O3 wrongly reports an overflow when a literal is assigned here (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+    // g++ 12 at -O3 wrongly reports an overflow when a literal is assigned here (GCC bugs 105329, 105651).
+    DUDUV_GCC12_FALSE_POSITIVES_BEGIN
     for (const char* len : {"hh", "ll", "h", "l", "q", "z", "j", "t", "L"}) {
       if (format.substr(i).starts_with(len)) {
         s.length = len;
@@ -489,7 +486,7 @@ std::string formatWithArguments(std::string_view format, std::span<const FormatA
         break;
       }
     }
-#pragma GCC diagnostic pop
+    DUDUV_GCC12_FALSE_POSITIVES_END
     if (i >= format.size()) {
       out += format.substr(start);
       break;

@@ -90,7 +90,7 @@ public:
   FormatArgument(char* text) : FormatArgument(static_cast<const char*>(text)) {}         // NOLINT
   FormatArgument(const std::string& text) : value_(std::string_view(text)) {}            // NOLINT
   FormatArgument(std::string_view text) : value_(text) {}                                // NOLINT
-  // Other pointers would silently become booleans.
+  /// Other pointers would silently become booleans.
   template <class T>
   FormatArgument(T*) = delete;
 

@@ -1,5 +1,7 @@
 #include "platform/foundation/URL.h"
 
+#include "platform/foundation/CompilerWarnings.h"
+
 #include <charconv>
 
 namespace foundation {
@@ -314,9 +316,7 @@ void URLComponents::setPassword(std::optional<std::string_view> v) {
   password_ = encodedOrNone(v, url_encoding::Component::password);
 }
 // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+DUDUV_GCC12_FALSE_POSITIVES_BEGIN
 void URLComponents::setHost(std::optional<std::string_view> v) {
   if (v && v->find(':') != std::string_view::npos && !v->starts_with('[')) {
     host_ = "[" + std::string(*v) + "]"; // an IPv6 address
@@ -324,7 +324,7 @@ void URLComponents::setHost(std::optional<std::string_view> v) {
   }
   host_ = encodedOrNone(v, url_encoding::Component::user);
 }
-#pragma GCC diagnostic pop
+DUDUV_GCC12_FALSE_POSITIVES_END
 bool URLComponents::setPort(std::optional<int> port) {
   if (port && (*port < 0 || *port > 65535)) {
     return false;
@@ -428,14 +428,13 @@ std::optional<std::string> URLComponents::string() const {
       out += "@";
     }
     out += host_.value_or("");
-// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+    // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329,
+    // 105651).
+    DUDUV_GCC12_FALSE_POSITIVES_BEGIN
     if (port_) {
       out += ":" + std::to_string(*port_);
     }
-#pragma GCC diagnostic pop
+    DUDUV_GCC12_FALSE_POSITIVES_END
   }
   out += path_;
   if (query_) {

@@ -21,7 +21,7 @@ class URL;
 class URLComponents {
 public:
   URLComponents() = default;
-  // An absolute URL or a relative reference; nothing when a character is not allowed where it stands.
+  /// An absolute URL or a relative reference; nothing when a character is not allowed where it stands.
   static std::optional<URLComponents> fromString(std::string_view text);
 
   const std::optional<std::string>& scheme() const { return scheme_; }
@@ -40,7 +40,7 @@ public:
   const std::optional<std::string>& percentEncodedQuery() const { return query_; }
   const std::optional<std::string>& percentEncodedFragment() const { return fragment_; }
 
-  // Setters take plain text and encode it; setScheme and setPort refuse invalid values (returning false).
+  /// Setters take plain text and encode it; setScheme and setPort refuse invalid values (returning false).
   bool setScheme(std::optional<std::string> scheme);
   void setUser(std::optional<std::string_view> user);
   void setPassword(std::optional<std::string_view> password);
@@ -49,17 +49,17 @@ public:
   void setPath(std::string_view path);
   void setQuery(std::optional<std::string_view> query);
   void setFragment(std::optional<std::string_view> fragment);
-  // Already-encoded forms; refused (false) when they hold characters the component does not allow.
+  /// Already-encoded forms; refused (false) when they hold characters the component does not allow.
   bool setPercentEncodedPath(std::string_view path);
   bool setPercentEncodedQuery(std::optional<std::string_view> query);
 
-  // The query split at "&" and the first "=", each part percent-decoded ("+" stays "+").
+  /// The query split at "&" and the first "=", each part percent-decoded ("+" stays "+").
   std::optional<std::vector<URLQueryItem>> queryItems() const;
-  // Names and values are encoded with the query's characters minus "&", "=" and "+", so they read back
-  // unchanged on servers that take "+" for a space.
+  /// Names and values are encoded with the query's characters minus "&", "=" and "+", so they read back
+  /// unchanged on servers that take "+" for a space.
   void setQueryItems(std::optional<std::vector<URLQueryItem>> items);
 
-  // The URL text; nothing when the parts cannot form one (a relative path under a host).
+  /// The URL text; nothing when the parts cannot form one (a relative path under a host).
   std::optional<std::string> string() const;
   std::optional<URL> url() const;
 
@@ -75,11 +75,11 @@ private:
 
 class URL {
 public:
-  // An absolute URL or a relative reference.
+  /// An absolute URL or a relative reference.
   static std::optional<URL> fromString(std::string_view text);
-  // A reference resolved against `base` (RFC 3986 section 5).
+  /// A reference resolved against `base` (RFC 3986 section 5).
   static std::optional<URL> fromString(std::string_view text, const URL& base);
-  // file:// URL of a local path; a relative path is taken from the current directory.
+  /// file:// URL of a local path; a relative path is taken from the current directory.
   static URL fileURL(const std::filesystem::path& path);
 
   const std::string& absoluteString() const { return string_; }
@@ -88,16 +88,16 @@ public:
   std::optional<int> port() const { return components_.port(); }
   std::optional<std::string> user() const { return components_.user(); }
   std::optional<std::string> password() const { return components_.password(); }
-  // Decoded path.
+  /// Decoded path.
   std::string path() const { return components_.path(); }
-  // Query and fragment as they stand in the URL (still encoded).
+  /// Query and fragment as they stand in the URL (still encoded).
   std::optional<std::string> query() const { return components_.percentEncodedQuery(); }
   std::optional<std::string> fragment() const { return components_.percentEncodedFragment(); }
   std::string lastPathComponent() const;
   bool isFileURL() const { return components_.scheme() == "file"; }
   const URLComponents& components() const { return components_; }
 
-  // Adds one path component (encoded as needed; "/" inside it separates further components).
+  /// Adds one path component (encoded as needed; "/" inside it separates further components).
   URL appendingPathComponent(std::string_view component) const;
 
   bool operator==(const URL& other) const { return string_ == other.string_; }
@@ -110,10 +110,10 @@ private:
 };
 
 namespace url_encoding {
-// Which characters a component keeps as they are.
+/// Which characters a component keeps as they are.
 enum class Component { user, password, host, path, query, fragment, queryItem };
 std::string percentEncode(std::string_view text, Component component);
-// Nothing when a "%" is not followed by two hex digits.
+/// Nothing when a "%" is not followed by two hex digits.
 std::optional<std::string> percentDecode(std::string_view text);
 } // namespace url_encoding
 

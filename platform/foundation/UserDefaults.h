@@ -20,7 +20,7 @@ namespace foundation {
 class UserDefaults {
 public:
   static UserDefaults& standard();
-  // Forgets what standard() loaded; the next use reads again from the current app home.
+  /// Forgets what standard() loaded; the next use reads again from the current app home.
   static void resetStandardForTesting();
 
   void setBool(std::string_view key, bool value);
@@ -31,19 +31,19 @@ public:
   void setObject(std::string_view key, const JSONValue& value);
   void removeObjectForKey(std::string_view key);
 
-  // Missing values give false / 0 / 0.0; numbers and the texts "true"/"YES"/"1" convert as the platform does.
+  /// Missing values give false / 0 / 0.0; numbers and the texts "true"/"YES"/"1" convert as the platform does.
   bool boolForKey(std::string_view key) const;
   std::int64_t integerForKey(std::string_view key) const;
   double doubleForKey(std::string_view key) const;
-  // Texts, and numbers as text.
+  /// Texts, and numbers as text.
   std::optional<std::string> stringForKey(std::string_view key) const;
   std::optional<Data> dataForKey(std::string_view key) const;
   std::optional<JSONValue::Array> arrayForKey(std::string_view key) const;
   std::optional<JSONValue::Object> dictionaryForKey(std::string_view key) const;
-  // The stored value of any kind (Data as its {"$data": ...} object).
+  /// The stored value of any kind (Data as its {"$data": ...} object).
   std::optional<JSONValue> objectForKey(std::string_view key) const;
 
-  // Why the last load started empty (damaged file), or nothing.
+  /// Why the last load started empty (damaged file), or nothing.
   std::optional<std::string> lastLoadProblem() const;
 
 private:

@@ -27,7 +27,7 @@ Observable<T> observeProperty(const std::shared_ptr<Owner>& owner, BehaviorRelay
       o.onCompleted();
       return Disposable();
     }
-    // The relay is copied (a handle), so the subscription does not hold the owner unless asked to.
+    /// The relay is copied (a handle), so the subscription does not hold the owner unless asked to.
     Observable<T> values = target.get()->*property;
     if (!options.initial)
       values = values.skip(1);

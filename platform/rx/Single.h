@@ -33,7 +33,7 @@ public:
   template <class F>
   static Single create(F subscribe) {
     return Single(Observable<T>::create([subscribe](const Observer<T>& o) {
-      // Stopped on disposal, so a result that arrives afterwards is dropped.
+      /// Stopped on disposal, so a result that arrives afterwards is dropped.
       Observer<T> guarded([o](const T& v) { o.onNext(v); }, [o](std::exception_ptr e) { o.onError(std::move(e)); },
                           [o] { o.onCompleted(); });
       SerialDisposable work;

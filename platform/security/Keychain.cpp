@@ -1,6 +1,7 @@
 #include "platform/security/Keychain.h"
 
 #include "platform/foundation/AppHome.h"
+#include "platform/foundation/Mutex.h"
 
 #include <sodium.h>
 #include <sqlite3.h>
@@ -13,7 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 
 namespace security {
 namespace fs = std::filesystem;
@@ -62,44 +62,44 @@ SecStatus statusForSQLite(int rc) {
 
 class Statement {
 public:
-  Statement(sqlite3* db, const char* sql) { rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
-  ~Statement() { sqlite3_finalize(stmt); }
+  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+  ~Statement() { sqlite3_finalize(stmt_); }
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
 
-  bool prepared() const { return rc == SQLITE_OK; }
-  int prepareResult() const { return rc; }
+  bool prepared() const { return rc_ == SQLITE_OK; }
+  int prepareResult() const { return rc_; }
 
   void bind(int index, const std::optional<std::string>& text) {
     if (text) {
       bind(index, *text);
     } else {
-      sqlite3_bind_null(stmt, index);
+      sqlite3_bind_null(stmt_, index);
     }
   }
   void bind(int index, const std::string& text) {
-    sqlite3_bind_text(stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt_, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
   }
-  void bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt, index, value); }
+  void bind(int index, std::int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
   void bind(int index, const Bytes& bytes) {
-    sqlite3_bind_blob(stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_blob(stmt_, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
   }
 
-  int step() { return sqlite3_step(stmt); }
+  int step() { return sqlite3_step(stmt_); }
 
-  std::int64_t integer(int column) const { return sqlite3_column_int64(stmt, column); }
+  std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
   std::string text(int column) const {
-    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return chars ? std::string(chars, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+    const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+    return chars ? std::string(chars, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
   }
   Bytes blob(int column) const {
-    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt, column));
-    return data ? Bytes(data, data + sqlite3_column_bytes(stmt, column)) : Bytes();
+    const auto* data = static_cast<const std::uint8_t*>(sqlite3_column_blob(stmt_, column));
+    return data ? Bytes(data, data + sqlite3_column_bytes(stmt_, column)) : Bytes();
   }
 
 private:
-  sqlite3_stmt* stmt = nullptr;
-  int rc = SQLITE_ERROR;
+  sqlite3_stmt* stmt_ = nullptr;
+  int rc_ = SQLITE_ERROR;
 };
 
 struct Row {
@@ -226,10 +226,11 @@ bool loadOrCreateKey(const fs::path& path, std::uint8_t* key) {
 
 struct Keychain::Impl {
   KeychainConfiguration configuration;
-  mutable std::mutex mutex;
-  sqlite3* db = nullptr;
-  std::array<std::uint8_t, keySize> key{};
-  std::vector<fs::path> setAside;
+  /// One operation at a time: the database handle is opened without SQLite's own locking.
+  mutable foundation::Mutex mutex;
+  sqlite3* db DUDUV_GUARDED_BY(mutex) = nullptr;
+  std::array<std::uint8_t, keySize> key DUDUV_GUARDED_BY(mutex){};
+  std::vector<fs::path> setAside DUDUV_GUARDED_BY(mutex);
 
   explicit Impl(KeychainConfiguration config) : configuration(std::move(config)) {}
 
@@ -240,9 +241,9 @@ struct Keychain::Impl {
     sodium_memzero(key.data(), key.size());
   }
 
-  int exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+  int exec(const char* sql) DUDUV_REQUIRES(mutex) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
-  SecStatus ensureOpen() {
+  SecStatus ensureOpen() DUDUV_REQUIRES(mutex) {
     if (db) {
       return SecStatus::success;
     }
@@ -257,7 +258,7 @@ struct Keychain::Impl {
     return rc == SQLITE_OK ? SecStatus::success : statusForSQLite(rc);
   }
 
-  int openDatabase() {
+  int openDatabase() DUDUV_REQUIRES(mutex) {
     const fs::path& path = configuration.databasePath;
     ensureParentFolder(path);
     // Create the file ourselves so it starts owner-only; SQLite gives its journal the same rights.
@@ -282,7 +283,7 @@ struct Keychain::Impl {
     return rc & 0xff;
   }
 
-  int quickCheck() {
+  int quickCheck() DUDUV_REQUIRES(mutex) {
     Statement check(db, "PRAGMA quick_check");
     if (!check.prepared()) {
       return check.prepareResult();
@@ -295,7 +296,7 @@ struct Keychain::Impl {
   }
 
   // Keeps the damaged file (and its journals, which must not be replayed into the fresh one) for inspection.
-  void setAsideDamagedDatabase() {
+  void setAsideDamagedDatabase() DUDUV_REQUIRES(mutex) {
     const fs::path& path = configuration.databasePath;
     std::error_code ec;
     fs::path target;
@@ -324,7 +325,7 @@ struct Keychain::Impl {
     std::fprintf(stderr, "keychain: damaged database moved to %s\n", target.c_str());
   }
 
-  std::optional<Bytes> seal(const Bytes& plain, const Bytes& ad) const {
+  std::optional<Bytes> seal(const Bytes& plain, const Bytes& ad) const DUDUV_REQUIRES(mutex) {
     Bytes out(1 + nonceSize + plain.size() + tagSize);
     out[0] = sealFormat;
     std::uint8_t* nonce = out.data() + 1;
@@ -338,7 +339,7 @@ struct Keychain::Impl {
     return out;
   }
 
-  std::optional<Bytes> open(const Bytes& sealed, const Bytes& ad) const {
+  std::optional<Bytes> open(const Bytes& sealed, const Bytes& ad) const DUDUV_REQUIRES(mutex) {
     if (sealed.size() < 1 + nonceSize + tagSize || sealed[0] != sealFormat) {
       return std::nullopt;
     }
@@ -362,7 +363,8 @@ struct Keychain::Impl {
     statement.bind(4, query.accessGroup);
   }
 
-  std::expected<std::vector<Row>, SecStatus> select(const KeychainQuery& query, std::int64_t limit) {
+  std::expected<std::vector<Row>, SecStatus> select(const KeychainQuery& query, std::int64_t limit)
+      DUDUV_REQUIRES(mutex) {
     Statement statement(db, selectSQL);
     if (!statement.prepared()) {
       return std::unexpected(statusForSQLite(statement.prepareResult()));
@@ -381,7 +383,7 @@ struct Keychain::Impl {
     return rows;
   }
 
-  SecStatus add(const KeychainAttributes& attributes) {
+  SecStatus add(const KeychainAttributes& attributes) DUDUV_REQUIRES(mutex) {
     const std::string service = attributes.service.value_or("");
     const std::string account = attributes.account.value_or("");
     const std::string group = attributes.accessGroup.value_or(configuration.defaultAccessGroup);
@@ -405,7 +407,7 @@ struct Keychain::Impl {
     return rc == SQLITE_DONE ? SecStatus::success : statusForSQLite(rc);
   }
 
-  std::expected<std::vector<KeychainItem>, SecStatus> copyMatching(const KeychainQuery& query) {
+  std::expected<std::vector<KeychainItem>, SecStatus> copyMatching(const KeychainQuery& query) DUDUV_REQUIRES(mutex) {
     auto rows = select(query, query.matchLimit == MatchLimit::one ? 1 : -1);
     if (!rows) {
       return std::unexpected(rows.error());
@@ -433,7 +435,7 @@ struct Keychain::Impl {
     return items;
   }
 
-  SecStatus update(const KeychainQuery& query, const KeychainAttributes& changes) {
+  SecStatus update(const KeychainQuery& query, const KeychainAttributes& changes) DUDUV_REQUIRES(mutex) {
     if (exec("BEGIN IMMEDIATE") != SQLITE_OK) {
       return SecStatus::io;
     }
@@ -442,7 +444,7 @@ struct Keychain::Impl {
     return status;
   }
 
-  SecStatus updateRows(const KeychainQuery& query, const KeychainAttributes& changes) {
+  SecStatus updateRows(const KeychainQuery& query, const KeychainAttributes& changes) DUDUV_REQUIRES(mutex) {
     auto rows = select(query, -1);
     if (!rows) {
       return rows.error();
@@ -490,7 +492,7 @@ struct Keychain::Impl {
     return SecStatus::success;
   }
 
-  SecStatus remove(const KeychainQuery& query) {
+  SecStatus remove(const KeychainQuery& query) DUDUV_REQUIRES(mutex) {
     Statement statement(db, deleteSQL);
     if (!statement.prepared()) {
       return statusForSQLite(statement.prepareResult());
@@ -518,45 +520,45 @@ Keychain& Keychain::shared() {
   return keychain;
 }
 
-Keychain::Keychain(KeychainConfiguration configuration) : impl(std::make_unique<Impl>(std::move(configuration))) {}
+Keychain::Keychain(KeychainConfiguration configuration) : impl_(std::make_unique<Impl>(std::move(configuration))) {}
 
 Keychain::~Keychain() = default;
 
 SecStatus Keychain::add(const KeychainAttributes& attributes) {
-  std::lock_guard lock(impl->mutex);
-  if (const SecStatus status = impl->ensureOpen(); status != SecStatus::success) {
+  foundation::LockGuard lock(impl_->mutex);
+  if (const SecStatus status = impl_->ensureOpen(); status != SecStatus::success) {
     return status;
   }
-  return impl->add(attributes);
+  return impl_->add(attributes);
 }
 
 std::expected<std::vector<KeychainItem>, SecStatus> Keychain::copyMatching(const KeychainQuery& query) {
-  std::lock_guard lock(impl->mutex);
-  if (const SecStatus status = impl->ensureOpen(); status != SecStatus::success) {
+  foundation::LockGuard lock(impl_->mutex);
+  if (const SecStatus status = impl_->ensureOpen(); status != SecStatus::success) {
     return std::unexpected(status);
   }
-  return impl->copyMatching(query);
+  return impl_->copyMatching(query);
 }
 
 SecStatus Keychain::update(const KeychainQuery& query, const KeychainAttributes& changes) {
-  std::lock_guard lock(impl->mutex);
-  if (const SecStatus status = impl->ensureOpen(); status != SecStatus::success) {
+  foundation::LockGuard lock(impl_->mutex);
+  if (const SecStatus status = impl_->ensureOpen(); status != SecStatus::success) {
     return status;
   }
-  return impl->update(query, changes);
+  return impl_->update(query, changes);
 }
 
 SecStatus Keychain::remove(const KeychainQuery& query) {
-  std::lock_guard lock(impl->mutex);
-  if (const SecStatus status = impl->ensureOpen(); status != SecStatus::success) {
+  foundation::LockGuard lock(impl_->mutex);
+  if (const SecStatus status = impl_->ensureOpen(); status != SecStatus::success) {
     return status;
   }
-  return impl->remove(query);
+  return impl_->remove(query);
 }
 
 std::vector<fs::path> Keychain::setAsideDatabases() const {
-  std::lock_guard lock(impl->mutex);
-  return impl->setAside;
+  foundation::LockGuard lock(impl_->mutex);
+  return impl_->setAside;
 }
 
 } // namespace security

@@ -175,7 +175,49 @@ TEST_F(ConnectionTest, LosingTheNetworkMarksTheConnectionDownWithoutClosingTheSo
   EXPECT_EQ(manager->connectionState(), ConnectionState::disconnected);
   EXPECT_EQ(delegate->disconnections, 1);
   EXPECT_EQ(socket->disconnectCallCount(), 0u);
-  EXPECT_EQ(socket->connectCallCount(), 1u); // the status at subscription time triggered nothing
+  EXPECT_EQ(socket->connectCallCount(), 1u);
+}
+
+TEST_F(ConnectionTest, TheReachabilityAtSubscriptionTimeTriggersNothing) {
+  // The monitor answers on the main queue, so the delegate is in place when the current status arrives: were it
+  // taken for a change, a disconnected manager would ask to reconnect and open the socket.
+  connectivity->deliverOnMainQueue = true;
+  auto manager = makeManager();
+  settle();
+  EXPECT_EQ(delegate->reconnectQuestions, 0);
+  EXPECT_EQ(socket->connectCallCount(), 0u);
+  EXPECT_EQ(manager->connectionState(), ConnectionState::disconnected);
+
+  // A real change still counts.
+  connectivity->set(false);
+  connectivity->set(true);
+  settle();
+  EXPECT_EQ(delegate->reconnectQuestions, 1);
+  EXPECT_EQ(socket->connectCallCount(), 1u);
+}
+
+TEST_F(ConnectionTest, AnOpeningResetsTheRetryCounterEvenWhenTheAuthenticationFails) {
+  auto manager = makeManager();
+  manager->connect();
+  settle();
+  socket->setDefaultOutcome(FakeSocketManager::ConnectOutcome::fails(SocketManagerError::connectionFailed("refused")));
+  socket->end(SocketManagerError::connectionLost("reset"));
+  settle();
+  ASSERT_EQ(manager->currentRetryAttempt(), 3);
+
+  networking::APIClient().invalidateSession();
+  socket->setDefaultOutcome(FakeSocketManager::ConnectOutcome::opens());
+  manager->connect();
+  settle();
+  ASSERT_EQ(count(ErrorKind::couldNotAuthenticate), 1u);
+  EXPECT_EQ(manager->currentRetryAttempt(), 0);
+
+  // So the next loss gets its full three retries.
+  socket->setDefaultOutcome(FakeSocketManager::ConnectOutcome::fails(SocketManagerError::connectionFailed("refused")));
+  socket->end(SocketManagerError::connectionLost("reset"));
+  settle();
+  EXPECT_EQ(socket->connectCallCount(), 8u); // 4 before, the opening, then three retries
+  EXPECT_EQ(count(ErrorKind::retryAttempsExchausted), 2u);
 }
 
 TEST_F(ConnectionTest, WithoutASessionTheConnectionIsNotAuthenticated) {
@@ -235,7 +277,7 @@ protected:
         ConnectionManager::make(std::make_shared<ConnectionManagerDataModel>(configuration, socket, connectivity));
     manager = StockSocketManager::make(StockDataBuilderModel(std::make_shared<StockDataParser>(),
                                                              std::make_shared<StockDataRequester>(), connection,
-                                                             std::make_shared<RequestTracker>(), configuration, 50));
+                                                             tracker, configuration, 50));
     manager->setDelegate(hub);
   }
 
@@ -257,6 +299,7 @@ protected:
   }
 
   std::shared_ptr<ConnectionManager> connection;
+  std::shared_ptr<RequestTracker> tracker = std::make_shared<RequestTracker>();
   std::shared_ptr<StockSocketManager> manager;
   std::shared_ptr<HubStandIn> hub = std::make_shared<HubStandIn>();
 };
@@ -314,6 +357,21 @@ TEST_F(PriceSocketTest, AReconnectionSendsEveryActiveSubscriptionAgain) {
   EXPECT_EQ(std::multiset(all.begin(), all.begin() + 3), std::multiset(all.begin() + 3, all.end()));
   EXPECT_TRUE(manager->requestTracker()->areRequestsActive());
   EXPECT_EQ(socket->sentMessages()[4].size(), 444u); // authentication before the replays
+}
+
+TEST_F(PriceSocketTest, AfterAReconnectionEachScripIsHeldOnceAndOneUnsubscriptionReleasesIt) {
+  manager->handleRequestType(StockRequestType::addScrips({stock("1")}));
+  settle();
+  socket->end(SocketManagerError::connectionLost("reset"));
+  settle();
+  ASSERT_EQ(socket->connectCallCount(), 2u);
+  ASSERT_EQ(written(), (Written{{12, "1"}, {12, "1"}}));
+  // The replay counts again from an empty tracker: it does not add to the counts held before the loss.
+  EXPECT_EQ(tracker->scripCount(stock("1"), 12), 1);
+
+  manager->handleRequestType(StockRequestType::deleteScrips({stock("1")}));
+  EXPECT_EQ(written().back(), (std::pair<int, std::string>{13, "1"}));
+  EXPECT_FALSE(manager->requestTracker()->areRequestsActive());
 }
 
 TEST_F(PriceSocketTest, AnUnsubscriptionIsSentOnlyForScripsNoScreenStillHolds) {

@@ -3,6 +3,7 @@
 
 #include "Razeve/Infrastructure/Connectivity.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/rx/Scheduler.h"
 #include "platform/rx/Subjects.h"
 
 #include <atomic>
@@ -15,7 +16,10 @@ class FakeConnectivity final : public NetworkConnectivity {
 public:
   bool isOnline() const override { return online; }
   ConnectionType connectionType() const override { return online ? ConnectionType::wifi : ConnectionType::offline; }
-  rx::Observable<ConnectionStatus> onlineStatus() const override { return status.distinctUntilChanged(); }
+  rx::Observable<ConnectionStatus> onlineStatus() const override {
+    auto statuses = status.distinctUntilChanged();
+    return deliverOnMainQueue ? statuses.observeOn(rx::MainScheduler::asyncInstance()) : statuses;
+  }
 
   // Sets the answer of `isOnline` and reports the change.
   void set(bool isOnline) {
@@ -24,6 +28,8 @@ public:
   }
 
   std::atomic<bool> online{true};
+  // Statuses, the current one too, arrive later on the main queue instead of during the subscription.
+  bool deliverOnMainQueue = false;
   rx::BehaviorSubject<ConnectionStatus> status{ConnectionStatus::reachable};
 };
 

@@ -94,6 +94,25 @@ TEST(ScripDataHolder, ChangeNeedsBothPacketsAndAPreviousCloseAboveZero) {
   EXPECT_EQ(fall.ltpDiff()->percentValueWithSign, Decimal(-5));
 }
 
+TEST(ScripDataHolder, TheDictionaryViewKeysPacketsByTheirKindsText) {
+  ScripDataHolder holder;
+  EXPECT_TRUE(holder.dictData().empty());
+  const auto first = trade(101.5);
+  const auto close = previousClose(100);
+  holder.addValueFor(StockHeaderPacket::trade, first);
+  holder.addValueFor(StockHeaderPacket::prevClose, close);
+  const auto view = holder.dictData();
+  using Entries = std::map<std::string, ScripDataHolder::Packet, std::less<>>;
+  EXPECT_EQ(view, (Entries{{"prevClose", close}, {"trade", first}}));
+
+  // The view is a copy; writing through it files each packet under the kind its key names, and skips other keys.
+  const auto second = trade(105.5);
+  holder.setDictData({{"trade", second}, {"noSuchKind", close}});
+  EXPECT_EQ(view.at("trade"), first);
+  EXPECT_EQ(holder.tradeHeader(), second);
+  EXPECT_EQ(holder.dictData(), (Entries{{"prevClose", close}, {"trade", second}}));
+}
+
 TEST(ScripDataHolder, FetchesOnlyTheExpectedType) {
   ScripDataHolder holder;
   EXPECT_EQ(holder.tradeHeader(), nullptr);

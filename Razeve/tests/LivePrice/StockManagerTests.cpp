@@ -1,4 +1,5 @@
 // The hub's routing, storing and publishing, and the order-update feed's manager, over the fake socket.
+#include "Razeve/LivePrice/ConnectionManager.h"
 #include "Razeve/LivePrice/IndexHeader.h"
 #include "Razeve/LivePrice/OrderStockManager.h"
 #include "Razeve/LivePrice/PricePackets.h"
@@ -13,6 +14,9 @@
 #include "platform/ui/Application.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
 
 using namespace razeve;
 using networking::testing::FakeSocketManager;
@@ -227,3 +231,21 @@ TEST(StockDataCacheTest, KeepsTheLatestPacketOfEachKindPerScrip) {
   EXPECT_FALSE(cache.retrieveHeaderFor<TradeHeader>("12885", StockHeaderPacket::ohlc));
   EXPECT_FALSE(cache.retrieveHeaderFor<TradeHeader>("42885", StockHeaderPacket::trade));
 }
+
+#ifndef NDEBUG
+TEST_F(StockManagerTest, MainThreadOnlyWorkAbortsOffTheMainThreadInDebugBuilds) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto offMain = [](const std::function<void()>& work) { std::thread(work).join(); };
+  const char* message = "main-thread-only code called off the main thread";
+  // The hub's publishing and the connection manager's state changes.
+  EXPECT_DEATH(offMain([this] { hub->stockDataReceived(trade(101.0f), "2885", 1); }), message);
+  EXPECT_DEATH(offMain([this] { hub->driverWithInformationFor(reliance); }), message);
+  auto connection = ConnectionManager::make(std::make_shared<ConnectionManagerDataModel>(
+      std::make_shared<networking::APIClientConfig>(), std::make_shared<FakeSocketManager>(),
+      std::make_shared<test_support::FakeConnectivity>()));
+  EXPECT_DEATH(offMain([&] { connection->handleAppDidBecomeActive(foundation::Notification{}); }), message);
+  // On the main thread the same calls go through.
+  hub->stockDataReceived(trade(101.0f), "2885", 1);
+  EXPECT_TRUE(hub->fetchDataFor(reliance));
+}
+#endif

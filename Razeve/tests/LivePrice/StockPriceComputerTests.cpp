@@ -70,6 +70,11 @@ TEST(StockPriceComputerTest, PriceLineCases) {
       {100.0f, 100.0f, "0.00 (0%)", "0", "0", false, dazizo::EQColors::sellRed},
       {100.004f, 100.0f, "0.00 (0%)", "0", "0", false, dazizo::EQColors::sellRed},
       {12.5f, 0.0f, "-- ", "12.5", "0", true, dazizo::EQColors::labels},
+      // The change is rounded half to even (0.125 gives 0.12, not 0.13), both ways.
+      {100.125f, 100.0f, "0.12 (0.12%)", "0.12", "0.12", true, dazizo::EQColors::profitGreen},
+      {99.875f, 100.0f, "0.12 (0.12%)", "0.12", "0.12", false, dazizo::EQColors::sellRed},
+      // The percentage is of the rounded change: 0.01 of 2 is 0.5%, where the raw 0.006 would give 0.3%.
+      {2.006f, 2.0f, "0.01 (0.5%)", "0.01", "0.5", true, dazizo::EQColors::profitGreen},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

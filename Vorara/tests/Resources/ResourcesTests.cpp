@@ -109,6 +109,34 @@ TEST_F(FrameworkImageTest, ImagesComeFromTheFrameworksBundle) {
   EXPECT_DOUBLE_EQ(image->size().width, 2);
 }
 
+TEST(FrameworkAssetsTest, EveryNamedImageIsTheModulesOwnAsset) {
+  struct Case {
+    const char* name;
+    std::optional<ui::Image> (*accessor)();
+    ui::Size size; // in points, drawn at scale 2
+  };
+  const std::vector<Case> cases = {
+      {"location20Access", ui_image::location20Access, {20, 20}},
+      {"access20Denied", ui_image::access20Denied, {20, 20}},
+      {"close_icon", ui_image::close_icon, {24, 24}},
+      {"wellDone", ui_image::wellDone, {120, 120}},
+      {"appIconWithName", ui_image::appIconWithName, {120, 40}},
+      {"appThemeIllustration", ui_image::appThemeIllustration, {300, 200}},
+      {"SetPasscode", ui_image::SetPasscode, {120, 120}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ::testing::internal::CaptureStderr();
+    const auto image = c.accessor();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), ""); // found: no missing-asset diagnostic
+    ASSERT_TRUE(image.has_value());
+    EXPECT_TRUE(image->hasPixels());
+    EXPECT_DOUBLE_EQ(image->scale(), 2);
+    EXPECT_EQ(image->size(), c.size);
+    EXPECT_EQ(DIRivurudAdeUIImage::image(c.name)->size(), c.size);
+  }
+}
+
 TEST_F(FrameworkImageTest, AMissingImageIsNoneWithTheDiagnosticEvenWhenTheHostHasIt) {
   ui::ImageRegistry::registerImage("", "SetPasscode", ui::Image::empty({10, 10}));
   for (const char* name : {"SetPasscode", "close_icon"}) {

@@ -1,6 +1,7 @@
 #include "platform/analytics/ZASignal.h"
 
 #include "platform/foundation/Clock.h"
+#include "platform/foundation/CompilerWarnings.h"
 #include "platform/foundation/RunLoop.h"
 
 #include <gtest/gtest.h>
@@ -132,12 +133,11 @@ TEST_F(ZASignalTest, SessionKeepsItsSettingsAndSanitisesBatchSizes) {
 TEST_F(ZASignalTest, FullBatchesGoAtOnceAndFlushSendsTheRest) {
   start(3, 100);
   for (int i = 0; i < 7; ++i) {
-// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+    // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329,
+    // 105651).
+    DUDUV_GCC12_FALSE_POSITIVES_BEGIN
     manager().push(log("s" + std::to_string(i)));
-#pragma GCC diagnostic pop
+    DUDUV_GCC12_FALSE_POSITIVES_END
   }
   ASSERT_EQ(dispatcher->batches.size(), 2u);
   EXPECT_EQ(manager().pendingCount(), 1u);
@@ -163,12 +163,11 @@ TEST_F(ZASignalTest, FullBatchesGoAtOnceAndFlushSendsTheRest) {
 TEST_F(ZASignalTest, TheIntervalSendsWhatIsCapturedInBatchesOfTheUploadSize) {
   start(2, 100);
   for (int i = 0; i < 5; ++i) {
-// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+    // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329,
+    // 105651).
+    DUDUV_GCC12_FALSE_POSITIVES_BEGIN
     manager().push(log("s" + std::to_string(i)));
-#pragma GCC diagnostic pop
+    DUDUV_GCC12_FALSE_POSITIVES_END
   }
   EXPECT_EQ(dispatcher->batches.size(), 2u); // two full batches at once, s4 waits
   manager().push(log("s5"));                 // completes a third
@@ -224,12 +223,11 @@ TEST_F(ZASignalTest, AFullCaptureDropsTheOldestLogs) {
   manager().setDispatcher(nullptr); // nothing goes out
   start(2, 3);
   for (int i = 0; i < 5; ++i) {
-// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+    // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329,
+    // 105651).
+    DUDUV_GCC12_FALSE_POSITIVES_BEGIN
     manager().push(log("s" + std::to_string(i)));
-#pragma GCC diagnostic pop
+    DUDUV_GCC12_FALSE_POSITIVES_END
   }
   EXPECT_EQ(manager().pendingCount(), 3u);
   EXPECT_EQ(manager().droppedCount(), 2u);

@@ -1,4 +1,5 @@
 #include "platform/foundation/AppHome.h"
+#include "platform/foundation/CompilerWarnings.h"
 #include "platform/foundation/FileManager.h"
 #include "platform/foundation/UserDefaults.h"
 
@@ -76,12 +77,11 @@ TEST_F(UserDefaultsTest, MissingValuesAndConversions) {
 TEST_F(UserDefaultsTest, FileIsOwnerOnlyAndWritesLeaveNoTemporaryFiles) {
   auto& d = UserDefaults::standard();
   for (int i = 0; i < 20; ++i) {
-// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+    // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329,
+    // 105651).
+    DUDUV_GCC12_FALSE_POSITIVES_BEGIN
     d.setInteger("k" + std::to_string(i), i);
-#pragma GCC diagnostic pop
+    DUDUV_GCC12_FALSE_POSITIVES_END
   }
   EXPECT_EQ(homeFiles(), std::vector<std::string>{"defaults.json"});
   const auto perms = fs::status(home_ / "defaults.json").permissions();
@@ -115,12 +115,11 @@ TEST_F(UserDefaultsTest, ConcurrentWritersLoseNothing) {
   for (int t = 0; t < 4; ++t) {
     threads.emplace_back([t] {
       for (int i = 0; i < 25; ++i) {
-// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+        // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329,
+        // 105651).
+        DUDUV_GCC12_FALSE_POSITIVES_BEGIN
         UserDefaults::standard().setInteger("t" + std::to_string(t) + "-" + std::to_string(i), i);
-#pragma GCC diagnostic pop
+        DUDUV_GCC12_FALSE_POSITIVES_END
       }
     });
   }
@@ -129,12 +128,11 @@ TEST_F(UserDefaultsTest, ConcurrentWritersLoseNothing) {
   UserDefaults::resetStandardForTesting();
   for (int t = 0; t < 4; ++t) {
     for (int i = 0; i < 25; ++i) {
-// g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329, 105651).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wstringop-overflow"
-#pragma GCC diagnostic ignored "-Wrestrict"
+      // g++ 12 at -O3 wrongly reports an overflow inside std::string's operator+ with a literal (GCC bugs 105329,
+      // 105651).
+      DUDUV_GCC12_FALSE_POSITIVES_BEGIN
       EXPECT_EQ(UserDefaults::standard().integerForKey("t" + std::to_string(t) + "-" + std::to_string(i)), i);
-#pragma GCC diagnostic pop
+      DUDUV_GCC12_FALSE_POSITIVES_END
     }
   }
 }

@@ -139,7 +139,7 @@ public:
 };
 using SourcePtr = std::shared_ptr<const Source>;
 
-// Thunks: each calls the closure `fn` (whose type it knows) on erased elements.
+/// Thunks: each calls the closure `fn` (whose type it knows) on erased elements.
 using NextThunk = void (*)(const void* fn, const void* value);
 using SubscribeThunk = Disposable (*)(const void* fn, const SinkPtr& sink);
 using MapThunk = void (*)(const void* fn, const void* in, Sink& out); // emits the result, or the error

@@ -1,0 +1,4 @@
+#include "Lower.h"
+#include "upper/Upper.h"
+
+#include <string>
