@@ -4,7 +4,9 @@
 
 namespace webkit {
 
-const BackForwardListItem* BackForwardList::currentItem() const { return itemAt(0); }
+const BackForwardListItem* BackForwardList::currentItem() const {
+  return itemAt(0);
+}
 
 const BackForwardListItem* BackForwardList::itemAt(int offset) const {
   const std::ptrdiff_t index = current_ + offset;

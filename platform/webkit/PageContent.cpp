@@ -27,7 +27,8 @@ OpenTag findOpenTag(const std::string& lower, std::string_view name, std::size_t
   const std::string needle = "<" + std::string(name);
   for (std::size_t at = lower.find(needle, from); at != std::string::npos; at = lower.find(needle, at + 1)) {
     const std::size_t after = at + needle.size();
-    if (after < lower.size() && (lower[after] == '>' || lower[after] == '/' || std::isspace(static_cast<unsigned char>(lower[after])))) {
+    if (after < lower.size() &&
+        (lower[after] == '>' || lower[after] == '/' || std::isspace(static_cast<unsigned char>(lower[after])))) {
       const std::size_t close = lower.find('>', after);
       if (close == std::string::npos) {
         return {};
@@ -78,7 +79,8 @@ std::string readTitle(std::string_view html, const std::string& lower) {
 /// The `<style>` elements before `limit`, so rules in the head still reach the body.
 std::string styleElements(std::string_view html, const std::string& lower, std::size_t limit) {
   std::string out;
-  for (OpenTag open = findOpenTag(lower, "style"); open.start < limit; open = findOpenTag(lower, "style", open.contentStart)) {
+  for (OpenTag open = findOpenTag(lower, "style"); open.start < limit;
+       open = findOpenTag(lower, "style", open.contentStart)) {
     const std::size_t close = findCloseTag(lower, "style", open.contentStart);
     if (close == std::string::npos || close > limit) {
       break;
@@ -93,7 +95,8 @@ std::string bodyMarkup(std::string_view html, const std::string& lower) {
   if (body.start != std::string::npos) {
     const std::size_t close = findCloseTag(lower, "body", body.contentStart);
     const std::size_t end = close == std::string::npos ? html.size() : close;
-    return styleElements(html, lower, body.start) + std::string(html.substr(body.contentStart, end - body.contentStart));
+    return styleElements(html, lower, body.start) +
+           std::string(html.substr(body.contentStart, end - body.contentStart));
   }
   const OpenTag head = findOpenTag(lower, "head");
   if (head.start == std::string::npos) {
@@ -104,12 +107,17 @@ std::string bodyMarkup(std::string_view html, const std::string& lower) {
     return std::string(html.substr(0, head.start));
   }
   const std::size_t end = lower.find('>', close);
-  return std::string(html.substr(0, head.start)) + std::string(html.substr(end == std::string::npos ? html.size() : end + 1));
+  return std::string(html.substr(0, head.start)) +
+         std::string(html.substr(end == std::string::npos ? html.size() : end + 1));
 }
 
-const ui::Color kTextColour = ui::Color::black();
+ui::Color textColour() {
+  return ui::Color::black();
+}
 /// The colour browsers give a link that its page does not colour.
-const ui::Color kLinkColour = *ui::Color::fromHex("#0000EE");
+ui::Color linkColour() {
+  return ui::Color(0, 0, 238.0 / 255.0);
+}
 
 /// Links drawn as links: underlined, and in the link colour unless the page coloured them. The import gives the
 /// white space or line break before a link to the link itself; it is taken back out, so a link's text starts at
@@ -134,8 +142,8 @@ ui::AttributedString styleLinks(const ui::AttributedString& text) {
     ui::TextAttributes attributes = run.attributes;
     if (attributes.link) {
       attributes.underlineStyle = ui::UnderlineStyle::single;
-      if (!attributes.foregroundColor || attributes.foregroundColor->hexString() == kTextColour.hexString()) {
-        attributes.foregroundColor = kLinkColour;
+      if (!attributes.foregroundColor || attributes.foregroundColor->hexString() == textColour().hexString()) {
+        attributes.foregroundColor = linkColour();
       }
     }
     out.append(ui::AttributedString(piece.substr(blanks), attributes));
@@ -149,8 +157,9 @@ PageContent readPage(std::string_view html) {
   const std::string lower = lowercased(html);
   ui::HTMLImportOptions options;
   options.baseFont = ui::Font::systemFont(16);
-  options.baseColor = kTextColour;
-  return PageContent{readTitle(html, lower), styleLinks(ui::attributedStringFromHTML(bodyMarkup(html, lower), options))};
+  options.baseColor = textColour();
+  return PageContent{readTitle(html, lower),
+                     styleLinks(ui::attributedStringFromHTML(bodyMarkup(html, lower), options))};
 }
 
 } // namespace webkit

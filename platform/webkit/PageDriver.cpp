@@ -34,7 +34,9 @@ std::vector<LinkRun> linkRuns(const ui::AttributedString& page) {
 
 } // namespace
 
-std::string PageDriver::text() const { return webView_.pageView().attributedText().string(); }
+std::string PageDriver::text() const {
+  return webView_.pageView().attributedText().string();
+}
 
 std::vector<std::pair<std::string, std::string>> PageDriver::links() const {
   std::vector<std::pair<std::string, std::string>> out;

@@ -17,7 +17,8 @@ TEST(PageContent, ReadsTheTitleAndTheBody) {
   const std::vector<Case> cases = {
       {"whole document", "<html><head><title>A &lt;b&gt; page</title></head><body><p>One</p><p>Two</p></body></html>",
        "A <b> page", "One\nTwo"},
-      {"title spread over lines", "<TITLE>\n  Quarterly\n  results </TITLE><BODY>Text</BODY>", "Quarterly results", "Text"},
+      {"title spread over lines", "<TITLE>\n  Quarterly\n  results </TITLE><BODY>Text</BODY>", "Quarterly results",
+       "Text"},
       {"markup in the title stays text", "<title>1 < 2</title><body>x</body>", "1 < 2", "x"},
       {"no body element", "<head><title>T</title></head>Loose text", "T", "Loose text"},
       {"fragment", "Just <b>bold</b>", "", "Just bold"},

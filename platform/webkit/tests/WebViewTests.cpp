@@ -142,11 +142,10 @@ TEST_F(WebViewTest, LoadsAPageFollowsItsLinkAndWalksTheHistory) {
   EXPECT_FALSE(webView_->canGoForward());
   EXPECT_EQ(webView_->backForwardList().count(), 2u);
 
-  EXPECT_EQ(delegate_->events, (std::vector<std::string>{
-                                   "start " + base_ + "/first", "finish " + base_ + "/first",
-                                   "start " + base_ + "/second", "finish " + base_ + "/second",
-                                   "start " + base_ + "/first", "finish " + base_ + "/first",
-                                   "start " + base_ + "/second", "finish " + base_ + "/second"}));
+  EXPECT_EQ(delegate_->events, (std::vector<std::string>{"start " + base_ + "/first", "finish " + base_ + "/first",
+                                                         "start " + base_ + "/second", "finish " + base_ + "/second",
+                                                         "start " + base_ + "/first", "finish " + base_ + "/first",
+                                                         "start " + base_ + "/second", "finish " + base_ + "/second"}));
   EXPECT_EQ(titles, (std::vector<std::string>{"", "First & page", "Second", "First & page", "Second"}));
   EXPECT_EQ(loading, (std::vector<bool>{false, true, false, true, false, true, false, true, false}));
   titleSubscription.dispose();
