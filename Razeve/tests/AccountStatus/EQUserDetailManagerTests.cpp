@@ -1,9 +1,9 @@
 #include "Razeve/AccountStatus/EQUserDetailManager.h"
 
 #include "platform/foundation/RunLoop.h"
-#include "platform/networking/APIClient.h"
-#include "platform/networking/URLSession.h"
 #include "platform/networking/testing/FakeAPIClient.h"
+
+#include "Razeve/tests/Support/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,12 @@
 #include <vector>
 
 using networking::HTTPMethod;
+using razeve::test::FakeSession;
 using networking::testing::FakeAPIClient;
 using networking::testing::FakeReply;
 using razeve::EQUserDetailManager;
 
 namespace {
-
-/// A session store whose signed-in user the test chooses.
-class FakeSession final : public vorara::AuthUserDataService {
-public:
-  void save(const networking::UserMeta& user) override { user_ = user; }
-  std::optional<networking::UserMeta> fetch() override { return user_; }
-  void signOut() { user_.reset(); }
-
-private:
-  std::optional<networking::UserMeta> user_;
-};
 
 /// Every value one subscription delivered, and whether it completed.
 template <class T>
@@ -49,12 +39,7 @@ constexpr const char* panOfRavi = R"({"data":{"panNumber":"PQRSX9876Z"}})";
 class EQUserDetailManagerTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    networking::APIClient::resetForTesting();
-    networking::APIClient(std::make_shared<networking::URLSession>())
-        .setup(networking::APIClientConfig("4.2.0", "prod-client", "dev-client", "prod-secret", "dev-secret",
-                                           "dev-auth", "prod-auth", "group.duduv", "duduv", "http", "ios", "key",
-                                           networking::APIClientEnvironment::production, "equity"),
-               nullptr);
+    razeve::test::configureTestAPIClient();
     session_->save({"token-1", 4242});
   }
   void TearDown() override { networking::APIClient::resetForTesting(); }

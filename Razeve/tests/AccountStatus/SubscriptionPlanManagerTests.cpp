@@ -2,9 +2,9 @@
 
 #include "platform/foundation/JSONDecoder.h"
 #include "platform/foundation/UserDefaults.h"
-#include "platform/networking/APIClient.h"
-#include "platform/networking/URLSession.h"
 #include "platform/networking/testing/FakeAPIClient.h"
+
+#include "Razeve/tests/Support/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 using networking::HTTPMethod;
+using razeve::test::FakeSession;
 using networking::testing::FakeAPIClient;
 using networking::testing::FakeReply;
 using razeve::MiniAppStatusAnswer;
@@ -43,16 +44,6 @@ vevirir::EQKYCBucketsResponseModel payload(const std::string& reply) {
   return *decoded->data;
 }
 
-class FakeSession final : public vorara::AuthUserDataService {
-public:
-  void save(const networking::UserMeta& user) override { user_ = user; }
-  std::optional<networking::UserMeta> fetch() override { return user_; }
-  void signOut() { user_.reset(); }
-
-private:
-  std::optional<networking::UserMeta> user_;
-};
-
 class SubscriptionPlanManagerTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -61,12 +52,7 @@ protected:
     std::filesystem::remove_all(home_);
     ::setenv("DUDUV_HOME", home_.c_str(), 1);
     foundation::UserDefaults::resetStandardForTesting();
-    networking::APIClient::resetForTesting();
-    networking::APIClient(std::make_shared<networking::URLSession>())
-        .setup(networking::APIClientConfig("4.2.0", "prod-client", "dev-client", "prod-secret", "dev-secret",
-                                           "dev-auth", "prod-auth", "group.duduv", "duduv", "http", "ios", "key",
-                                           networking::APIClientEnvironment::production, "equity"),
-               nullptr);
+    razeve::test::configureTestAPIClient();
     session_->save({"token", 4242});
   }
   void TearDown() override {

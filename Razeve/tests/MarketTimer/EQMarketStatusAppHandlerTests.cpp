@@ -2,10 +2,10 @@
 
 #include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
-#include "platform/networking/APIClient.h"
-#include "platform/networking/URLSession.h"
 #include "platform/networking/testing/FakeAPIClient.h"
 #include "platform/ui/Application.h"
+
+#include "Razeve/tests/Support/ServiceTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +33,7 @@ class EQMarketStatusAppHandlerTest : public ::testing::Test {
 protected:
   void SetUp() override {
     foundation::RunLoop::main().drain();
-    networking::APIClient::resetForTesting();
-    networking::APIClient(std::make_shared<networking::URLSession>())
-        .setup(networking::APIClientConfig("4.2.0", "prod-client", "dev-client", "prod-secret", "dev-secret",
-                                           "dev-auth", "prod-auth", "group.duduv", "duduv", "http", "ios", "key",
-                                           networking::APIClientEnvironment::production, "equity"),
-               nullptr);
+    razeve::test::configureTestAPIClient();
   }
   void TearDown() override {
     foundation::RunLoop::main().drain();
