@@ -20,10 +20,8 @@ public:
   /// For `routeAsync`: keeps the request's responder until `releaseAll`.
   sandbox::AsyncHandler handler() {
     return [this](const sandbox::Request&, sandbox::Responder respond) {
-      {
-        std::lock_guard lock(mutex_);
-        responders_.push_back(std::move(respond));
-      }
+      std::lock_guard lock(mutex_);
+      responders_.push_back(std::move(respond));
       changed_.notify_all();
     };
   }
