@@ -1,6 +1,7 @@
 // The API client against the in-process sandbox over real loopback HTTP.
 #include "platform/networking/FormURLEncoding.h"
 #include "platform/networking/Logger.h"
+#include "platform/networking/tests/StalledReplies.h"
 #include "platform/networking/tests/TestSupport.h"
 #include "sandbox/Envelope.h"
 #include "sandbox/Multipart.h"
@@ -37,30 +38,22 @@ protected:
 
   // A route that answers only when the test says so.
   void addStallRoute(const std::string& path) {
-    backend.server().routeAsync("GET", path, [this](const sandbox::Request&, sandbox::Responder respond) {
-      std::lock_guard lock(stalledMutex);
-      stalled.push_back(std::move(respond));
-    });
+    backend.server().routeAsync("GET", path, stalled.handler());
   }
-  void releaseStalled() {
-    std::lock_guard lock(stalledMutex);
-    for (auto& respond : stalled) {
-      respond(sandbox::success("{}"));
-    }
-    stalled.clear();
-  }
+  void releaseStalled() { stalled.releaseAll(sandbox::success("{}")); }
 
   sandbox::Request lastRequest() {
     auto log = backend.server().requestLog();
     return log.empty() ? sandbox::Request{} : log.back();
   }
 
+  // Declared before the sandbox, whose thread fills it (a request can reach the route after the test is over),
+  // so it outlives it.
+  StalledReplies stalled;
   sandbox::Sandbox backend{*sandbox::loadFixtures(sandbox::defaultFixturesFolder())};
   std::uint16_t port = 0;
   std::shared_ptr<URLSession> session;
   std::shared_ptr<APIClient> client;
-  std::mutex stalledMutex;
-  std::vector<sandbox::Responder> stalled;
 };
 
 TEST_F(APIClientIntegrationTest, GetWithQueryCarriesCredentialsAndDecodesTheEnvelopeOnTheIOThread) {
@@ -301,7 +294,7 @@ TEST_F(APIClientIntegrationTest, CancelledRequestNeverCompletes) {
   Outcome<APIClientResponseModel<Quote>> cancelled;
   auto task = client->execute(slow, std::type_identity<APIClientResponseModel<Quote>>{}, JSONDecodingHandler(),
                               cancelled.handler());
-  ASSERT_TRUE(backend.server().waitForRequests(1, 10s));
+  ASSERT_TRUE(stalled.waitForCount(1));
   task->cancel();
   releaseStalled();
 

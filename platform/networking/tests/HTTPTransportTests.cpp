@@ -1,4 +1,5 @@
 #include "platform/networking/HTTPTransport.h"
+#include "platform/networking/tests/StalledReplies.h"
 #include "sandbox/Server.h"
 
 #include <gtest/gtest.h>
@@ -29,31 +30,31 @@ public:
   HTTPCompletion handler() {
     return [this](HTTPResult result) {
       {
-        std::lock_guard lock(mutex);
-        results.push_back(std::move(result));
-        threads.insert(std::this_thread::get_id());
+        std::lock_guard lock(mutex_);
+        results_.push_back(std::move(result));
+        threads_.insert(std::this_thread::get_id());
       }
-      changed.notify_all();
+      changed_.notify_all();
     };
   }
   bool waitForCount(std::size_t count, std::chrono::milliseconds timeout = waitLimit) {
-    std::unique_lock lock(mutex);
-    return changed.wait_for(lock, timeout, [&] { return results.size() >= count; });
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return results_.size() >= count; });
   }
   std::vector<HTTPResult> all() {
-    std::lock_guard lock(mutex);
-    return results;
+    std::lock_guard lock(mutex_);
+    return results_;
   }
   std::set<std::thread::id> callingThreads() {
-    std::lock_guard lock(mutex);
-    return threads;
+    std::lock_guard lock(mutex_);
+    return threads_;
   }
 
 private:
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::vector<HTTPResult> results;
-  std::set<std::thread::id> threads;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<HTTPResult> results_;
+  std::set<std::thread::id> threads_;
 };
 
 class HTTPTransportTest : public ::testing::Test {
@@ -73,10 +74,7 @@ protected:
         return response;
       });
     }
-    server.routeAsync("GET", "/stall", [this](const sandbox::Request&, sandbox::Responder respond) {
-      std::lock_guard lock(stalledMutex);
-      stalled.push_back(std::move(respond));
-    });
+    server.routeAsync("GET", "/stall", stalled.handler());
     port = server.start();
   }
 
@@ -95,9 +93,8 @@ protected:
     return future.get();
   }
 
-  // Declared before the server, whose thread fills them, so they outlive it.
-  std::mutex stalledMutex;
-  std::vector<sandbox::Responder> stalled;
+  // Declared before the server, whose thread fills it, so it outlives it.
+  networking::test::StalledReplies stalled;
   sandbox::Server server;
   std::uint16_t port = 0;
 };
@@ -275,16 +272,13 @@ TEST_F(HTTPTransportTest, CancelBeforeTheReplyCompletesOnceWithCancelled) {
   HTTPRequest request;
   request.url = url("/stall");
   auto task = transport.send(request, completions.handler());
-  ASSERT_TRUE(server.waitForRequests(1, waitLimit));
+  ASSERT_TRUE(stalled.waitForCount(1, waitLimit));
   task->cancel();
   ASSERT_TRUE(completions.waitForCount(1));
   EXPECT_EQ(completions.all().front().error().code, TransportError::Code::cancelled);
 
   // The late reply and a second cancel change nothing; a later request still runs.
-  {
-    std::lock_guard lock(stalledMutex);
-    stalled.front()(sandbox::Response::json(200, "{}"));
-  }
+  stalled.releaseAll(sandbox::Response::json(200, "{}"));
   task->cancel();
   request.url = url("/quote");
   transport.send(request, completions.handler());

@@ -62,43 +62,43 @@ struct LogoutReply : SelfInitializable, LocalizedError {
   std::optional<std::string> errorDescription() const override { return error; }
 };
 
-// The completion's value and the thread it came on; the test waits with a limit, never sleeps.
+// The completion's value and the thread it came on; the test waits with a limit, never sleeps. The handler
+// notifies while it holds the lock: a waiter that returns may destroy the outcome at once, and the I/O thread
+// must be done with it by then.
 template <class T>
 class Outcome {
 public:
   std::function<void(std::expected<T, APIClientError>)> handler() {
     return [this](std::expected<T, APIClientError> result) {
-      {
-        std::lock_guard lock(mutex);
-        ++calls;
-        value.emplace(std::move(result));
-        thread = std::this_thread::get_id();
-      }
-      changed.notify_all();
+      std::lock_guard lock(mutex_);
+      ++calls_;
+      value_.emplace(std::move(result));
+      thread_ = std::this_thread::get_id();
+      changed_.notify_all();
     };
   }
   const std::expected<T, APIClientError>& wait(std::chrono::milliseconds limit = 10s) {
-    std::unique_lock lock(mutex);
-    if (!changed.wait_for(lock, limit, [&] { return value.has_value(); })) {
+    std::unique_lock lock(mutex_);
+    if (!changed_.wait_for(lock, limit, [&] { return value_.has_value(); })) {
       throw std::runtime_error("no completion in time");
     }
-    return *value;
+    return *value_;
   }
   int callCount() {
-    std::lock_guard lock(mutex);
-    return calls;
+    std::lock_guard lock(mutex_);
+    return calls_;
   }
   std::thread::id callingThread() {
-    std::lock_guard lock(mutex);
-    return thread;
+    std::lock_guard lock(mutex_);
+    return thread_;
   }
 
 private:
-  std::mutex mutex;
-  std::condition_variable changed;
-  std::optional<std::expected<T, APIClientError>> value;
-  std::thread::id thread;
-  int calls = 0;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<std::expected<T, APIClientError>> value_;
+  std::thread::id thread_;
+  int calls_ = 0;
 };
 
 struct RecordingDelegate : ApiClientSessionDelegate {
