@@ -1,6 +1,7 @@
 // The role every request service holds: run one router and decode its reply.
 #pragma once
 
+#include "platform/foundation/CompilerWarnings.h"
 #include "platform/networking/APIRequestable.h"
 #include "platform/networking/APIResponseHandlers.h"
 
@@ -41,8 +42,7 @@ void reportSessionExpired();
 /// goes to the handler; any other status is the server's error reply, decoded into the response type when it
 /// can be, else a message naming the status.
 // g++ 12 at -O3 wrongly thinks the reply inside the std::expected may be uninitialised once inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+DUDUV_GCC12_FALSE_POSITIVES_BEGIN
 template <class T, class Handler>
 std::expected<T, APIClientError> interpret(APIResponseResult result, const Handler& handler) {
   if (!result) {
@@ -64,7 +64,7 @@ std::expected<T, APIClientError> interpret(APIResponseResult result, const Handl
   return std::unexpected(
       APIClientError::message("The server answered with status " + std::to_string(response.statusCode) + "."));
 }
-#pragma GCC diagnostic pop
+DUDUV_GCC12_FALSE_POSITIVES_END
 } // namespace detail
 
 class APIClientExecutable {
