@@ -106,6 +106,18 @@ TimeInterval Animation::activeDuration(TimeInterval d) const {
   return pass;
 }
 
+// ---- groups ----
+
+std::shared_ptr<Animation> AnimationGroup::copy() const {
+  auto group = std::make_shared<AnimationGroup>(*this);
+  for (auto& child : group->animations) {
+    if (child) {
+      child = child->copy();
+    }
+  }
+  return group;
+}
+
 // ---- values ----
 
 std::optional<AnimationValue> BasicAnimation::valueAt(Float progress, const AnimationValue& current) const {

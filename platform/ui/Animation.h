@@ -175,6 +175,24 @@ public:
   Type type = Type::fade;
 };
 
+/// Runs its `animations` together on one layer under one key. The children count their time from the group's
+/// start: a child's `beginTime` is seconds into the group, its duration 0 takes the transaction's, and its time
+/// beyond the group's `duration` is cut at it. Each child animates its own key path; the group's own timing
+/// (duration, begin time, repeats, fill, removal, timing function) wraps them all. The group's delegate hears
+/// one start and one stop; the children's delegates are not told. A group is linear unless given a timing function.
+class AnimationGroup : public Animation {
+public:
+  AnimationGroup() = default;
+  explicit AnimationGroup(std::vector<std::shared_ptr<Animation>> children) : animations(std::move(children)) {}
+  static std::shared_ptr<AnimationGroup> make(std::vector<std::shared_ptr<Animation>> children = {}) {
+    return std::make_shared<AnimationGroup>(std::move(children));
+  }
+  /// Copies the children too, so the running group does not share them with the caller.
+  std::shared_ptr<Animation> copy() const override;
+
+  std::vector<std::shared_ptr<Animation>> animations;
+};
+
 /// Groups layer changes: the duration and timing function new animations take when they give none, whether
 /// view property changes animate, and a completion block that runs (on the main run loop) once every
 /// animation added while the transaction was open has ended or been removed. Without an explicit `begin`,

@@ -13,7 +13,16 @@ Color::Color(Float red, Float green, Float blue, Float alpha)
       a_(std::clamp(alpha, 0.0, 1.0)) {}
 
 Color Color::white(Float w, Float alpha) {
-  return Color(w, w, w, alpha);
+  Color c(w, w, w, alpha);
+  c.space_ = ColorSpace::grey;
+  return c;
+}
+
+Color Color::extendedSRGB(Float red, Float green, Float blue, Float alpha) {
+  Color c(0, 0, 0, alpha);
+  c.r_ = red, c.g_ = green, c.b_ = blue;
+  c.space_ = ColorSpace::extendedSRGB;
+  return c;
 }
 Color Color::rgb255(int r, int g, int b, Float alpha) {
   return Color(r / 255.0, g / 255.0, b / 255.0, alpha);
@@ -95,9 +104,63 @@ Float Color::alphaComponent() const {
   return provider_ ? cgColor().a_ : a_;
 }
 
+bool Color::getRed(Float& red, Float& green, Float& blue, Float& alpha) const {
+  const Color c = cgColor();
+  red = c.r_, green = c.g_, blue = c.b_, alpha = c.a_;
+  return true;
+}
+
+ColorSpace Color::colorSpace() const {
+  return cgColor().space_;
+}
+
+int Color::numberOfComponents() const {
+  return colorSpace() == ColorSpace::grey ? 2 : 4;
+}
+
+std::vector<Float> Color::components() const {
+  const Color c = cgColor();
+  if (c.space_ == ColorSpace::grey) {
+    return {c.r_, c.a_};
+  }
+  return {c.r_, c.g_, c.b_, c.a_};
+}
+
+namespace {
+
+Float linearFromSRGB(Float v) {
+  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+Float sRGBFromLinear(Float v) {
+  return v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+}
+
+} // namespace
+
+Color Color::converted(ColorSpace space) const {
+  const Color c = cgColor();
+  switch (space) {
+  case ColorSpace::grey: {
+    if (c.space_ == ColorSpace::grey) {
+      return c;
+    }
+    const Float luminance = 0.2126 * linearFromSRGB(std::clamp(c.r_, 0.0, 1.0)) +
+                            0.7152 * linearFromSRGB(std::clamp(c.g_, 0.0, 1.0)) +
+                            0.0722 * linearFromSRGB(std::clamp(c.b_, 0.0, 1.0));
+    return white(sRGBFromLinear(luminance), c.a_);
+  }
+  case ColorSpace::sRGB:
+    return Color(c.r_, c.g_, c.b_, c.a_);
+  case ColorSpace::extendedSRGB:
+    return extendedSRGB(c.r_, c.g_, c.b_, c.a_);
+  }
+  return c;
+}
+
 std::string Color::hexString() const {
   const Color c = cgColor();
-  auto byte = [](Float v) { return static_cast<int>(std::lround(v * 255)); };
+  auto byte = [](Float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
   char buf[16];
   std::snprintf(buf, sizeof buf, "#%02X%02X%02X%02X", byte(c.r_), byte(c.g_), byte(c.b_), byte(c.a_));
   return buf;

@@ -8,8 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
+
+/// The space a colour's components are given in: white and alpha, or red, green, blue and alpha (clamped to
+/// 0...1 in `sRGB`, free beyond it in `extendedSRGB`).
+enum class ColorSpace { grey, sRGB, extendedSRGB };
 
 class Color {
 public:
@@ -17,9 +22,12 @@ public:
 
   /// Opaque black.
   Color() = default;
-  /// Components in 0...1 (sRGB).
+  /// Components in 0...1 (sRGB); values outside are clamped.
   Color(Float red, Float green, Float blue, Float alpha = 1);
+  /// A grey: white and alpha in 0...1.
   static Color white(Float white, Float alpha = 1);
+  /// Red, green and blue kept as given, below 0 or above 1 too (alpha is clamped to 0...1).
+  static Color extendedSRGB(Float red, Float green, Float blue, Float alpha = 1);
   /// Components in 0...255, alpha 0...1.
   static Color rgb255(int red, int green, int blue, Float alpha = 1);
   /// "#RRGGBB", "RRGGBB", "#RRGGBBAA" or "#RGB"; none for anything else.
@@ -40,11 +48,23 @@ public:
   Float greenComponent() const;
   Float blueComponent() const;
   Float alphaComponent() const;
-  /// "#RRGGBBAA" of the resolved colour.
+  /// Red, green, blue and alpha in every space (a grey gives its white three times); always true.
+  bool getRed(Float& red, Float& green, Float& blue, Float& alpha) const;
+  /// "#RRGGBBAA" of the resolved colour, each component clamped to 0...1.
   std::string hexString() const;
 
-  /// Fixed colours compare by components; dynamic colours compare by identity of their provider
-  /// and alpha override.
+  /// The space of the colour (resolved against the current traits when dynamic).
+  ColorSpace colorSpace() const;
+  /// 2 for a grey (white, alpha), 4 for the RGB spaces.
+  int numberOfComponents() const;
+  /// The components in the colour's own space: white and alpha, or red, green, blue and alpha.
+  std::vector<Float> components() const;
+  /// The same colour in `space`: a grey gives red = green = blue = white; to grey takes the relative
+  /// luminance; to `sRGB` clamps extended components.
+  Color converted(ColorSpace space) const;
+
+  /// Fixed colours compare by their red, green, blue and alpha whatever their space (a grey of 0.5 equals
+  /// sRGB 0.5, 0.5, 0.5); dynamic colours compare by identity of their provider and alpha override.
   bool operator==(const Color& o) const;
 
   // Named colours of the platform.
@@ -80,7 +100,9 @@ public:
   static Color separator();
 
 private:
+  /// Red, green and blue in every space (a grey keeps its white in all three).
   Float r_ = 0, g_ = 0, b_ = 0, a_ = 1;
+  ColorSpace space_ = ColorSpace::sRGB;
   std::shared_ptr<const Provider> provider_;
   std::optional<Float> alphaOverride_;
 };

@@ -450,37 +450,103 @@ Float passProgress(const Animation& a, TimeInterval d, TimeInterval local) {
   return pos <= d ? pos / d : (cycle - pos) / d;
 }
 
-/// Eased progress at `now`, or none when the animation has no effect then.
-std::optional<Float> progressAt(const AnimationRecord& r, Nanos now) {
-  const Animation& a = *r.animation;
+/// Eased progress of one pass at `local` seconds after the begin time, or none when the animation has no effect then.
+std::optional<Float> progressAt(const Animation& a, TimeInterval duration, TimeInterval active, TimeInterval local) {
   const bool fillsBackwards = a.fillMode == FillMode::backwards || a.fillMode == FillMode::both;
   const bool fillsForwards = a.fillMode == FillMode::forwards || a.fillMode == FillMode::both;
   Float p;
-  const TimeInterval local = r.immediate ? r.active : foundation::toSeconds(now - r.begin);
   if (local < 0) {
     if (!fillsBackwards) {
       return std::nullopt;
     }
     p = 0;
-  } else if (local >= r.active) {
+  } else if (local >= active) {
     if (!fillsForwards) {
       return std::nullopt;
     }
     // Where the last pass stopped: the end, or the start again after an autoreversed pass.
-    const TimeInterval cycle = a.autoreverses ? 2 * r.duration : r.duration;
-    const TimeInterval passes = cycle > 0 ? r.active / cycle : 1;
+    const TimeInterval cycle = a.autoreverses ? 2 * duration : duration;
+    const TimeInterval passes = cycle > 0 ? active / cycle : 1;
     if (std::abs(passes - std::round(passes)) < 1e-9) {
       p = a.autoreverses ? 0 : 1;
     } else {
-      p = passProgress(a, r.duration, r.active);
+      p = passProgress(a, duration, active);
     }
   } else {
-    p = passProgress(a, r.duration, local);
+    p = passProgress(a, duration, local);
   }
   if (a.timingFunction) {
     p = a.timingFunction->evaluate(p);
   }
   return p;
+}
+
+/// Eased progress of a running animation at `now`.
+std::optional<Float> progressAt(const AnimationRecord& r, Nanos now) {
+  const TimeInterval local = r.immediate ? r.active : foundation::toSeconds(now - r.begin);
+  return progressAt(*r.animation, r.duration, r.active, local);
+}
+
+/// Seconds of one pass: the animation's own, a spring's settling time, or the transaction's.
+TimeInterval resolvedDuration(const Animation& a) {
+  if (a.duration > 0) {
+    return a.duration;
+  }
+  if (const auto* spring = dynamic_cast<const SpringAnimation*>(&a)) {
+    return spring->settlingDuration();
+  }
+  return detail::defaultAnimationDuration();
+}
+
+/// Fills in what a running copy leaves to the transaction: the timing function of a basic animation, and the
+/// durations and timing of a group's children (which have no record of their own to hold them).
+void resolveDefaults(Animation& a) {
+  const bool keepsOwnCurve = dynamic_cast<const KeyframeAnimation*>(&a) || dynamic_cast<const SpringAnimation*>(&a);
+  auto* group = dynamic_cast<AnimationGroup*>(&a);
+  if (!a.timingFunction && !keepsOwnCurve && !group) {
+    a.timingFunction = detail::defaultTimingFunction();
+  }
+  if (!group) {
+    return;
+  }
+  std::erase(group->animations, nullptr);
+  for (const auto& child : group->animations) {
+    child->duration = resolvedDuration(*child);
+    resolveDefaults(*child);
+  }
+}
+
+/// Writes the value of `animation` at eased pass progress `progress` into the presentation copy `layer`.
+void applyAnimation(Layer& layer, const Animation& animation, Float progress, TimeInterval duration) {
+  if (const auto* group = dynamic_cast<const AnimationGroup*>(&animation)) {
+    // The children's clock runs within the group's pass, so it never passes the group's duration.
+    const TimeInterval groupTime = progress * duration;
+    for (const auto& child : group->animations) {
+      const TimeInterval d = child->duration;
+      if (const auto p = progressAt(*child, d, child->activeDuration(d), groupTime - child->beginTime)) {
+        applyAnimation(layer, *child, *p, d);
+      }
+    }
+    return;
+  }
+  const auto* property = dynamic_cast<const PropertyAnimation*>(&animation);
+  if (!property) {
+    return;
+  }
+  const auto current = layer.valueForKeyPath(property->keyPath);
+  if (!current) {
+    return;
+  }
+  auto value = property->valueAt(progress, *current);
+  if (value && property->isAdditive) {
+    value = detail::add(*current, *value);
+  }
+  if (value) {
+    // Writes to the copy are not changes a view animation block should see.
+    const int saved = std::exchange(detail::layerChangeCaptureDepth, 0);
+    layer.setValueForKeyPath(property->keyPath, *value);
+    detail::layerChangeCaptureDepth = saved;
+  }
 }
 
 } // namespace
@@ -518,13 +584,8 @@ void Layer::addAnimation(const std::shared_ptr<Animation>& animation, const std:
   auto r = std::make_shared<AnimationRecord>();
   r->key = key;
   r->animation = animation->copy();
-  const auto* spring = dynamic_cast<const SpringAnimation*>(animation.get());
-  r->duration = animation->duration > 0 ? animation->duration
-                : spring                ? spring->settlingDuration()
-                                        : detail::defaultAnimationDuration();
-  if (!r->animation->timingFunction && !dynamic_cast<const KeyframeAnimation*>(animation.get()) && !spring) {
-    r->animation->timingFunction = detail::defaultTimingFunction();
-  }
+  r->duration = resolvedDuration(*animation);
+  resolveDefaults(*r->animation);
   const Nanos now = Clock::current().now();
   r->begin = animation->beginTime > 0 ? foundation::toNanos(animation->beginTime) : now;
   r->active = animation->activeDuration(r->duration);
@@ -633,27 +694,8 @@ std::shared_ptr<Layer> Layer::presentation() const {
   }
   const Nanos now = Clock::current().now();
   for (const auto& r : animations_.state->records) {
-    const auto* property = dynamic_cast<const PropertyAnimation*>(r->animation.get());
-    if (!property) {
-      continue;
-    }
-    const auto p = progressAt(*r, now);
-    if (!p) {
-      continue;
-    }
-    const auto current = copy->valueForKeyPath(property->keyPath);
-    if (!current) {
-      continue;
-    }
-    auto value = property->valueAt(*p, *current);
-    if (value && property->isAdditive) {
-      value = detail::add(*current, *value);
-    }
-    if (value) {
-      // Writes to the copy are not changes a view animation block should see.
-      const int saved = std::exchange(detail::layerChangeCaptureDepth, 0);
-      copy->setValueForKeyPath(property->keyPath, *value);
-      detail::layerChangeCaptureDepth = saved;
+    if (const auto p = progressAt(*r, now)) {
+      applyAnimation(*copy, *r->animation, *p, r->duration);
     }
   }
   return copy;

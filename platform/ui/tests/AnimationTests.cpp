@@ -447,3 +447,121 @@ TEST(AnimationsSwitch, WithoutADrivenClockAnimationsEndAtOnce) {
   EXPECT_FALSE(Animations::completesImmediately());
   Animations::useDefault();
 }
+
+namespace {
+
+/// A fade from 1 to 0 and a stroke drawn from 0 to 1, both linear, each lasting `seconds`.
+std::shared_ptr<AnimationGroup> fadeAndStroke(double fadeSeconds, double strokeSeconds) {
+  auto fade = BasicAnimation::make("opacity");
+  fade->fromValue = Float(1);
+  fade->toValue = Float(0);
+  fade->duration = fadeSeconds;
+  auto stroke = BasicAnimation::make("strokeEnd");
+  stroke->fromValue = Float(0);
+  stroke->toValue = Float(1);
+  stroke->duration = strokeSeconds;
+  return AnimationGroup::make({fade, stroke});
+}
+
+} // namespace
+
+TEST_F(AnimationTest, GroupRunsItsChildrenTogetherUnderOneKeyAndTellsItsDelegateOnce) {
+  auto layer = std::make_shared<ShapeLayer>();
+  auto group = fadeAndStroke(1, 1);
+  group->duration = 1;
+  group->delegate = std::make_shared<Recorder>(events, "group");
+  layer->addAnimation(group, "draw");
+  group->animations.clear(); // the layer runs its own copy of the children
+  EXPECT_EQ(layer->animationKeys(), std::vector<std::string>{"draw"});
+
+  struct Sample {
+    double at;
+    Float opacity;
+    Float strokeEnd;
+  };
+  double now = 0;
+  for (const auto& s : {Sample{0.25, 0.75, 0.25}, Sample{0.5, 0.5, 0.5}, Sample{0.9, 0.1, 0.9}}) {
+    advance(s.at - now);
+    now = s.at;
+    EXPECT_NEAR(number(layer, "opacity"), s.opacity, 1e-6) << s.at;
+    EXPECT_NEAR(number(layer, "strokeEnd"), s.strokeEnd, 1e-6) << s.at;
+  }
+  EXPECT_EQ(layer->opacity, 1);
+  EXPECT_EQ(layer->strokeEnd, 1);
+  advance(0.1);
+  EXPECT_EQ(layer->animation("draw"), nullptr);
+  EXPECT_NEAR(number(layer, "opacity"), 1, 1e-6);
+  EXPECT_EQ(events, (std::vector<std::string>{"group start", "group finished"}));
+}
+
+TEST_F(AnimationTest, GroupCutsChildrenAtItsDurationAndPlacesThemByTheirBeginTime) {
+  // The stroke would take 2 s but the group lasts 1 s and stays on screen: it stops half drawn.
+  // The fade starts 0.5 s into the group and lasts 0.25 s, then leaves the model value.
+  auto layer = std::make_shared<ShapeLayer>();
+  auto group = fadeAndStroke(0.25, 2);
+  group->animations[0]->beginTime = 0.5;
+  group->duration = 1;
+  group->fillMode = FillMode::forwards;
+  group->isRemovedOnCompletion = false;
+  layer->addAnimation(group, "draw");
+
+  struct Sample {
+    double at;
+    Float opacity;
+    Float strokeEnd;
+  };
+  double now = 0;
+  for (const auto& s : {Sample{0.25, 1, 0.125}, Sample{0.625, 0.5, 0.3125}, Sample{0.9, 1, 0.45},
+                        Sample{1.5, 1, 0.5}, Sample{5, 1, 0.5}}) {
+    advance(s.at - now);
+    now = s.at;
+    EXPECT_NEAR(number(layer, "opacity"), s.opacity, 1e-6) << s.at;
+    EXPECT_NEAR(number(layer, "strokeEnd"), s.strokeEnd, 1e-6) << s.at;
+  }
+  EXPECT_NE(layer->animation("draw"), nullptr);
+}
+
+TEST_F(AnimationTest, GroupRepeatsItsChildrenWithItsOwnRepeatCount) {
+  auto layer = std::make_shared<ShapeLayer>();
+  auto group = fadeAndStroke(1, 1);
+  group->duration = 1;
+  group->repeatCount = 2;
+  group->delegate = std::make_shared<Recorder>(events, "group");
+  layer->addAnimation(group, "draw");
+  advance(1.25);
+  EXPECT_NEAR(number(layer, "strokeEnd"), 0.25, 1e-6);
+  EXPECT_NEAR(number(layer, "opacity"), 0.75, 1e-6);
+  advance(0.5);
+  EXPECT_NEAR(number(layer, "strokeEnd"), 0.75, 1e-6);
+  EXPECT_EQ(events, std::vector<std::string>{"group start"});
+  advance(0.25);
+  EXPECT_EQ(layer->animation("draw"), nullptr);
+  EXPECT_EQ(events, (std::vector<std::string>{"group start", "group finished"}));
+}
+
+TEST_F(AnimationTest, RemovingAGroupMidwayEndsItUnfinishedAndRestoresEveryChildsModelValue) {
+  auto layer = std::make_shared<ShapeLayer>();
+  layer->setTransform(Transform3D::makeAffine(AffineTransform::makeRotation(kPi / 4)));
+  auto spin = BasicAnimation::make("transform.rotation.z");
+  spin->fromValue = Float(0);
+  spin->toValue = Float(kPi);
+  auto group = fadeAndStroke(1, 1);
+  group->animations.push_back(spin); // no duration of its own: it takes the transaction's 0.25 s
+  group->duration = 1;
+  group->delegate = std::make_shared<Recorder>(events, "group");
+  layer->addAnimation(group, "draw");
+  advance(0.125);
+  EXPECT_NEAR(number(layer, "transform.rotation.z"), kPi / 2, 1e-6);
+  advance(0.375);
+  EXPECT_NEAR(number(layer, "opacity"), 0.5, 1e-6);
+  EXPECT_NEAR(number(layer, "transform.rotation.z"), kPi / 4, 1e-6); // the spin ended: back to the model
+
+  layer->removeAnimation("draw");
+  EXPECT_NEAR(number(layer, "opacity"), 1, 1e-6);
+  EXPECT_NEAR(number(layer, "strokeEnd"), 1, 1e-6);
+  EXPECT_NEAR(number(layer, "transform.rotation.z"), kPi / 4, 1e-6);
+  RunLoop::main().drain();
+  EXPECT_EQ(events, (std::vector<std::string>{"group start", "group removed"}));
+  advance(1);
+  EXPECT_EQ(events, (std::vector<std::string>{"group start", "group removed"}));
+}

@@ -26,6 +26,77 @@ TEST(Color, DynamicColourResolvesForTheTraitCollection) {
   EXPECT_EQ(Color::systemBlue(), Color::systemBlue());
 }
 
+TEST(Color, EachSpaceGivesItsOwnComponentsAndReadsAsRGB) {
+  struct Case {
+    const char* name;
+    Color color;
+    ColorSpace space;
+    std::vector<Float> components;
+    std::vector<Float> rgba; // from getRed and from the conversion to sRGB
+  };
+  const std::vector<Case> cases = {
+      {"grey", Color::white(0.25, 0.5), ColorSpace::grey, {0.25, 0.5}, {0.25, 0.25, 0.25, 0.5}},
+      {"sRGB", Color(0.1, 0.2, 0.3, 0.4), ColorSpace::sRGB, {0.1, 0.2, 0.3, 0.4}, {0.1, 0.2, 0.3, 0.4}},
+      {"sRGB clamps", Color(1.5, -0.5, 0.5), ColorSpace::sRGB, {1, 0, 0.5, 1}, {1, 0, 0.5, 1}},
+      {"extended", Color::extendedSRGB(1.25, -0.25, 0.5), ColorSpace::extendedSRGB, {1.25, -0.25, 0.5, 1},
+       {1, 0, 0.5, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.color.colorSpace(), c.space);
+    EXPECT_EQ(c.color.numberOfComponents(), static_cast<int>(c.components.size()));
+    const auto components = c.color.components();
+    ASSERT_EQ(components.size(), c.components.size());
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      EXPECT_NEAR(components[i], c.components[i], 1e-9) << i;
+    }
+    Float r = -9, g = -9, b = -9, a = -9;
+    EXPECT_TRUE(c.color.getRed(r, g, b, a));
+    // Reading keeps an extended colour's own values; the conversion to sRGB clamps them.
+    const std::vector<Float> read = {r, g, b, a};
+    const auto expectedRead = c.space == ColorSpace::extendedSRGB ? c.components : c.rgba;
+    const Color srgb = c.color.converted(ColorSpace::sRGB);
+    EXPECT_EQ(srgb.colorSpace(), ColorSpace::sRGB);
+    const auto converted = srgb.components();
+    for (std::size_t i = 0; i < 4; ++i) {
+      EXPECT_NEAR(read[i], expectedRead[i], 1e-9) << i;
+      EXPECT_NEAR(converted[i], c.rgba[i], 1e-9) << i;
+    }
+  }
+}
+
+TEST(Color, SpacesDoNotChangeEqualityHexOrGreyConversion) {
+  // Equality compares the resolved red, green, blue and alpha, whatever the space.
+  EXPECT_EQ(Color::white(0.5), Color(0.5, 0.5, 0.5));
+  EXPECT_EQ(Color::gray(), Color::extendedSRGB(0.5, 0.5, 0.5));
+  EXPECT_NE(Color::white(0.5), Color(0.5, 0.5, 0.6));
+  // Out-of-range components still give a six-digit hex.
+  EXPECT_EQ(Color::extendedSRGB(1.5, -0.2, 0.5, 1).hexString(), "#FF0080FF");
+  // Grey in and out: a grey round-trips, white and black stay themselves, green is lighter than blue.
+  EXPECT_NEAR(Color::white(0.3).converted(ColorSpace::sRGB).converted(ColorSpace::grey).components()[0], 0.3, 1e-9);
+  EXPECT_NEAR(Color(1, 1, 1).converted(ColorSpace::grey).components()[0], 1, 1e-9);
+  EXPECT_EQ(Color(0, 0, 0, 0.5).converted(ColorSpace::grey).components(), (std::vector<Float>{0, 0.5}));
+  EXPECT_GT(Color::green().converted(ColorSpace::grey).components()[0],
+            Color::blue().converted(ColorSpace::grey).components()[0]);
+  // Alpha changes keep the space.
+  EXPECT_EQ(Color::white(0.5).withAlphaComponent(0.2).colorSpace(), ColorSpace::grey);
+}
+
+TEST(Color, DynamicColourTakesTheSpaceOfWhatItResolvesTo) {
+  const Color c = Color::dynamic(Color(0.2, 0.4, 0.6), Color::white(0.1));
+  TraitCollection dark;
+  dark.userInterfaceStyle = UserInterfaceStyle::dark;
+  EXPECT_EQ(c.colorSpace(), ColorSpace::sRGB);
+  EXPECT_EQ(c.numberOfComponents(), 4);
+  ScopedTraitCollection scope(dark);
+  EXPECT_EQ(c.colorSpace(), ColorSpace::grey);
+  EXPECT_EQ(c.withAlphaComponent(0.5).components(), (std::vector<Float>{0.1, 0.5}));
+  EXPECT_EQ(c.resolvedColor(dark).numberOfComponents(), 2);
+  Float r = 0, g = 0, b = 0, a = 0;
+  c.getRed(r, g, b, a);
+  EXPECT_EQ((std::vector<Float>{r, g, b, a}), (std::vector<Float>{0.1, 0.1, 0.1, 1}));
+}
+
 TEST(Color, HexParsingAndNamedColours) {
   struct Case {
     const char* hex;
