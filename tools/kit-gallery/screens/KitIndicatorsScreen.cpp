@@ -14,7 +14,6 @@ std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen() {
     using namespace dazizo;
     stack.addArrangedSubview(kit::caption("Screen loader (a still of its loop) and list-end spinner", 13));
     auto loader = std::make_shared<CustomActivityIndicatorView>(ui::Rect{{0, 0}, {80, 80}});
-    loader->widthAnchor().constraintEqualToConstant(80)->setActive(true);
     loader->heightAnchor().constraintEqualToConstant(80)->setActive(true);
     loader->startAnimating();
     // A picture cannot show the loop: hold it where both triangles have risen and are fully shown.
