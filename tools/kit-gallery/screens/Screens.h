@@ -19,5 +19,9 @@ std::shared_ptr<ui::ViewController> makeKitLabelsScreen();
 std::shared_ptr<ui::ViewController> makeKitSubmitButtonScreen();
 std::shared_ptr<ui::ViewController> makeKitButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
+std::shared_ptr<ui::ViewController> makeKitCardsScreen();
+std::shared_ptr<ui::ViewController> makeKitLinesScreen();
+std::shared_ptr<ui::ViewController> makeKitShimmerScreen();
+std::shared_ptr<ui::ViewController> makeKitStacksScreen();
 
 } // namespace gallery
