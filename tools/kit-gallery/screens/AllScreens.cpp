@@ -15,6 +15,9 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit submit button", makeKitSubmitButtonScreen);
   registry.add("Kit buttons", makeKitButtonsScreen);
   registry.add("Kit indicators and progress", makeKitIndicatorsScreen);
+  registry.add("Kit styled buttons", makeKitStyledButtonsScreen);
+  registry.add("Kit read more, counting", makeKitReadMoreCountingScreen);
+  registry.add("Kit spinner, progress bar", makeKitSpinnerProgressScreen);
 }
 
 } // namespace gallery

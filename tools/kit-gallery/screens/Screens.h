@@ -19,5 +19,8 @@ std::shared_ptr<ui::ViewController> makeKitLabelsScreen();
 std::shared_ptr<ui::ViewController> makeKitSubmitButtonScreen();
 std::shared_ptr<ui::ViewController> makeKitButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
+std::shared_ptr<ui::ViewController> makeKitStyledButtonsScreen();
+std::shared_ptr<ui::ViewController> makeKitReadMoreCountingScreen();
+std::shared_ptr<ui::ViewController> makeKitSpinnerProgressScreen();
 
 } // namespace gallery
