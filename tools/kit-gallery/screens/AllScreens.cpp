@@ -18,6 +18,7 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit styled buttons", makeKitStyledButtonsScreen);
   registry.add("Kit read more, counting", makeKitReadMoreCountingScreen);
   registry.add("Kit spinner, progress bar", makeKitSpinnerProgressScreen);
+  registry.add("Kit signature", makeKitSignatureScreen);
 }
 
 } // namespace gallery

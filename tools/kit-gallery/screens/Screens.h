@@ -22,5 +22,6 @@ std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
 std::shared_ptr<ui::ViewController> makeKitStyledButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitReadMoreCountingScreen();
 std::shared_ptr<ui::ViewController> makeKitSpinnerProgressScreen();
+std::shared_ptr<ui::ViewController> makeKitSignatureScreen();
 
 } // namespace gallery
