@@ -19,6 +19,10 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit lines and tickets", makeKitLinesScreen);
   registry.add("Kit shimmer and gradients", makeKitShimmerScreen);
   registry.add("Kit stacks and scrolling", makeKitStacksScreen);
+  registry.add("Kit styled buttons", makeKitStyledButtonsScreen);
+  registry.add("Kit read more, counting", makeKitReadMoreCountingScreen);
+  registry.add("Kit spinner, progress bar", makeKitSpinnerProgressScreen);
+  registry.add("Kit signature", makeKitSignatureScreen);
 }
 
 } // namespace gallery

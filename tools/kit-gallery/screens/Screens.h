@@ -23,5 +23,9 @@ std::shared_ptr<ui::ViewController> makeKitCardsScreen();
 std::shared_ptr<ui::ViewController> makeKitLinesScreen();
 std::shared_ptr<ui::ViewController> makeKitShimmerScreen();
 std::shared_ptr<ui::ViewController> makeKitStacksScreen();
+std::shared_ptr<ui::ViewController> makeKitStyledButtonsScreen();
+std::shared_ptr<ui::ViewController> makeKitReadMoreCountingScreen();
+std::shared_ptr<ui::ViewController> makeKitSpinnerProgressScreen();
+std::shared_ptr<ui::ViewController> makeKitSignatureScreen();
 
 } // namespace gallery
