@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/foundation/RunLoop.h"
+#include "Dazizo/Images/UIKitMediaFetchService.h"
 #include "platform/rx/Driver.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/TraitCollection.h"
 
+#include <map>
 #include <string>
 #include <utility>
 
@@ -43,5 +45,31 @@ inline std::pair<std::string, std::string> shown(const ui::Color& color) {
 inline std::pair<std::string, std::string> shown(const std::optional<ui::Color>& color) {
   return color ? shown(*color) : std::pair<std::string, std::string>{};
 }
+
+/// A fetch service that answers at once: the image registered for an address, or an absent one.
+class FakeMediaService final : public UIKitMediaFetchServiceable {
+public:
+  std::map<std::string, ui::Image> images;
+  mutable std::vector<std::string> requested;
+
+  rx::Observable<std::optional<ui::Image>> fetchImage(const std::string& urlString, bool /*isSessionTokenRequired*/,
+                                                     bool /*pickFromCache*/) const override {
+    requested.push_back(urlString);
+    const auto found = images.find(urlString);
+    return rx::Observable<std::optional<ui::Image>>::just(found == images.end() ? std::nullopt
+                                                                              : std::optional(found->second));
+  }
+  rx::Observable<std::optional<foundation::Data>> fetchData(const std::string& /*urlString*/,
+                                                           bool /*isSessionTokenRequired*/) const override {
+    return rx::Observable<std::optional<foundation::Data>>::just(std::nullopt);
+  }
+};
+
+/// Taps fed by a test into a view model's input.
+struct Taps {
+  rx::PublishSubject<rx::Unit> subject;
+  rx::Driver<rx::Unit> driver() const { return subject.asObservable().asDriverOrEmpty(); }
+  void tap() { subject.onNext(rx::Unit{}); }
+};
 
 } // namespace dazizo::test_support
