@@ -15,6 +15,9 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit submit button", makeKitSubmitButtonScreen);
   registry.add("Kit buttons", makeKitButtonsScreen);
   registry.add("Kit indicators and progress", makeKitIndicatorsScreen);
+  registry.add("Kit error view", makeKitErrorViewScreen);
+  registry.add("Kit terms and disclaimer", makeKitTermsScreen);
+  registry.add("Kit percentage bars", makeKitPercentageScreen);
 }
 
 } // namespace gallery

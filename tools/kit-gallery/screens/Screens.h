@@ -19,5 +19,9 @@ std::shared_ptr<ui::ViewController> makeKitLabelsScreen();
 std::shared_ptr<ui::ViewController> makeKitSubmitButtonScreen();
 std::shared_ptr<ui::ViewController> makeKitButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
+// The kit's cards.
+std::shared_ptr<ui::ViewController> makeKitErrorViewScreen();
+std::shared_ptr<ui::ViewController> makeKitTermsScreen();
+std::shared_ptr<ui::ViewController> makeKitPercentageScreen();
 
 } // namespace gallery
