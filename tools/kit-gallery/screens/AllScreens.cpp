@@ -23,6 +23,9 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit read more, counting", makeKitReadMoreCountingScreen);
   registry.add("Kit spinner, progress bar", makeKitSpinnerProgressScreen);
   registry.add("Kit signature", makeKitSignatureScreen);
+  registry.add("Kit error view", makeKitErrorViewScreen);
+  registry.add("Kit terms and disclaimer", makeKitTermsScreen);
+  registry.add("Kit percentage bars", makeKitPercentageScreen);
 }
 
 } // namespace gallery

@@ -27,5 +27,9 @@ std::shared_ptr<ui::ViewController> makeKitStyledButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitReadMoreCountingScreen();
 std::shared_ptr<ui::ViewController> makeKitSpinnerProgressScreen();
 std::shared_ptr<ui::ViewController> makeKitSignatureScreen();
+// The kit's cards.
+std::shared_ptr<ui::ViewController> makeKitErrorViewScreen();
+std::shared_ptr<ui::ViewController> makeKitTermsScreen();
+std::shared_ptr<ui::ViewController> makeKitPercentageScreen();
 
 } // namespace gallery
