@@ -15,6 +15,8 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit submit button", makeKitSubmitButtonScreen);
   registry.add("Kit buttons", makeKitButtonsScreen);
   registry.add("Kit indicators and progress", makeKitIndicatorsScreen);
+  registry.add("Kit selection controls", makeKitSelectionScreen);
+  registry.add("Kit composite views", makeKitCompositeScreen);
 }
 
 } // namespace gallery
