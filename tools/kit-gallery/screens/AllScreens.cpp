@@ -26,6 +26,8 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit error view", makeKitErrorViewScreen);
   registry.add("Kit terms and disclaimer", makeKitTermsScreen);
   registry.add("Kit percentage bars", makeKitPercentageScreen);
+  registry.add("Kit selection controls", makeKitSelectionScreen);
+  registry.add("Kit composite views", makeKitCompositeScreen);
 }
 
 } // namespace gallery

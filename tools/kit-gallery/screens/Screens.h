@@ -31,5 +31,7 @@ std::shared_ptr<ui::ViewController> makeKitSignatureScreen();
 std::shared_ptr<ui::ViewController> makeKitErrorViewScreen();
 std::shared_ptr<ui::ViewController> makeKitTermsScreen();
 std::shared_ptr<ui::ViewController> makeKitPercentageScreen();
+std::shared_ptr<ui::ViewController> makeKitSelectionScreen();
+std::shared_ptr<ui::ViewController> makeKitCompositeScreen();
 
 } // namespace gallery
