@@ -64,6 +64,8 @@ Sandbox::Sandbox(Fixtures fixtures, ServerOptions options, SandboxSettings setti
   profiles_->install();
   media_ = std::make_unique<MediaService>(*this, seed.folder / "media");
   media_->install();
+  content_ = std::make_unique<ContentService>(*this, seed.folder / "content");
+  content_->install();
   // Sends every binary message straight back, for checking a WebSocket client end to end.
   httpServer.webSocket(
       "/ws/echo", {.onOpen = {},

@@ -7,6 +7,7 @@
 #include "sandbox/accounts/AccountsService.h"
 #include "sandbox/accounts/SessionRegistry.h"
 #include "sandbox/analytics/SignalSink.h"
+#include "sandbox/content/ContentService.h"
 #include "sandbox/feed/FeedServer.h"
 #include "sandbox/media/MediaService.h"
 #include "sandbox/orders/OrderMatcher.h"
@@ -84,6 +85,7 @@ private:
   std::unique_ptr<WatchlistService> watchlists_;
   std::unique_ptr<ProfileService> profiles_;
   std::unique_ptr<MediaService> media_;
+  std::unique_ptr<ContentService> content_;
   std::shared_ptr<FixturePriceSource> priceSource;
   std::unique_ptr<OrderMatcher> orderMatcher;
   std::unique_ptr<feed::FeedServer> feedServer;

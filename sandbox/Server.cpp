@@ -122,6 +122,10 @@ Response Response::json(int status, std::string jsonText) {
   return response;
 }
 
+Response Response::notFound() {
+  return json(404, errorJSON("not found"));
+}
+
 class HttpSession;
 class WebSocketSession;
 using Core = detail::ServerCore;
