@@ -1,7 +1,7 @@
 // Labels: HTML in the label's font and colour, text heights, theme-font labels, truncation and title pushes.
 #include "Dazizo/TextExtensions/LabelExtensions.h"
 #include "Dazizo/Theme/Colors.h"
-#include "platform/ui/Animation.h"
+#include "platform/ui/Font.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,20 @@ std::shared_ptr<ui::Label> labelIn(const ui::Font& font, const ui::Color& color)
   return label;
 }
 
-TEST(LabelHtmlTest, MarkupNamesTheFontAndItsSizeWithAFraction) {
+class LabelHtmlTest : public ::testing::Test {
+protected:
+  LabelHtmlTest() { ui::FontRegistry::registerAppFaces(); }
+};
+
+TEST_F(LabelHtmlTest, MarkupNamesTheFontAndItsSizeWithAFraction) {
   const ui::Font lato = ui::Font::namedOrFallback("Lato-Bold", 14);
+  ASSERT_EQ(lato.fontName(), "Lato-Bold");
   EXPECT_EQ(label_ext::fontStyledSpan(lato, "<b>Hi</b>"),
             "<span style=\"font-family:" + lato.fontName() + "; font-size: 14.0\"><b>Hi</b></span>");
   EXPECT_NE(label_ext::fontStyledSpan(lato.withSize(13.5), "x").find("font-size: 13.5\""), std::string::npos);
 }
 
-TEST(LabelHtmlTest, ShownInTheLabelsFontAndColourWithTheMarkupsOwnStyles) {
+TEST_F(LabelHtmlTest, ShownInTheLabelsFontAndColourWithTheMarkupsOwnStyles) {
   const ui::Font lato = ui::Font::namedOrFallback("Lato-Regular", 14);
   auto label = labelIn(lato, ui::Color::blue());
   label_ext::setHtmlStringPreservingFontStyle(*label, "Plain <b>bold</b> <font color=\"red\">red</font>");
@@ -37,7 +43,7 @@ TEST(LabelHtmlTest, ShownInTheLabelsFontAndColourWithTheMarkupsOwnStyles) {
   EXPECT_TRUE(text.attributes(7).font->isBold());
 }
 
-TEST(LabelHtmlTest, UnreadableFragmentLeavesTheLabelEmpty) {
+TEST_F(LabelHtmlTest, UnreadableFragmentLeavesTheLabelEmpty) {
   auto label = labelIn(ui::Font::systemFont(12), ui::Color::black());
   label->setText("before");
   label_ext::setHtmlStringPreservingFontStyle(*label, "bad \xff bytes");
