@@ -1,11 +1,28 @@
 #include "Dazizo/Buttons/ZMButton.h"
 
+#include "Dazizo/Assets/ZMUIKit.h"
 #include "platform/foundation/Check.h"
 
 namespace dazizo {
 
 namespace {
 constexpr ui::Float kCornerRadius = 5;
+
+/// A white title would turn dark grey in dark mode; the forever-white of the same palette stays light.
+Colors titleColorKeepingWhiteLight(Colors color) {
+  if (color == Colors::mf(MFColors::white)) {
+    return Colors::mf(MFColors::foreverWhite);
+  }
+  if (color == Colors::eq(EQColors::white)) {
+    return Colors::eq(EQColors::foreverWhite);
+  }
+  return color;
+}
+} // namespace
+
+ButtonStyle ZMButton::defaultStyle() {
+  const Colors background = Colors::eq(EQColors::backgroundColor);
+  return ButtonStyle(Font::eq(EQFont::latoBold, ZMFontSizes::fontSize8), background, background, background);
 }
 
 ZMButton::ZMButton(StyledCreation, const ButtonStyleable& style, ResizableMetric resizableMetric)
@@ -23,7 +40,7 @@ void ZMButton::commonInit() {
   addAction(
       [weak](ui::Control&) {
         if (auto button = weak.lock()) {
-          button->didTapButton();
+          button->buttonTapped();
         }
       },
       ui::ControlEvents::touchUpInside);
@@ -34,16 +51,29 @@ void ZMButton::commonInit() {
   adjustsImageSizeForAccessibilityContentSizeCategory = true;
 }
 
+void ZMButton::buttonTapped() {
+  if (!impactGenerator_) {
+    impactGenerator_ = std::make_unique<device::ImpactFeedbackGenerator>(device::ImpactFeedbackStyle::light);
+  }
+  impactGenerator_->impactOccurred();
+  didTapButton();
+}
+
 void ZMButton::applyStyle(const ButtonStyleable& style) {
   DUDUV_DCHECK_MAIN_THREAD();
-  setTitleColor(style.titleTextColor().uiColor());
+  setTitleColor(titleColorKeepingWhiteLight(style.titleTextColor()).uiColor());
   titleLabel()->setFont(style.customFont().uiFont());
   setBackgroundColor(style.backgroundColor().uiColor());
   const auto border = style.borderColor();
   layer()->borderWidth = border ? 1 : 0;
   if (border) {
-    layer()->borderColor = border->uiColor();
+    layer()->borderColor = border->uiColor().resolvedColor(traitCollection());
   }
+}
+
+void ZMButton::setEnabled(bool enabled) {
+  ui::Button::setEnabled(enabled);
+  setBackgroundColor((enabled ? style_.backgroundColor() : style_.disabledColor()).uiColor());
 }
 
 ui::Size ZMButton::intrinsicContentSize() const {
@@ -61,6 +91,36 @@ ui::Size ZMButton::intrinsicContentSize() const {
 void ZMButton::layoutSubviews() {
   ui::Button::layoutSubviews();
   titleLabel()->setPreferredMaxLayoutWidth(frame().size.width);
+}
+
+void ZMButton::traitCollectionDidChange(const std::optional<ui::TraitCollection>& previous) {
+  ui::Button::traitCollectionDidChange(previous);
+  if (const auto border = style_.borderColor()) {
+    layer()->borderColor = border->uiColor().resolvedColor(traitCollection());
+  }
+}
+
+bool ZMButton::pointInside(ui::Point point) const {
+  const ui::Rect b = bounds();
+  const ui::Float margin = increasedTapArea_;
+  return ui::Rect{{b.origin.x - margin, b.origin.y - margin}, {b.size.width + 2 * margin, b.size.height + 2 * margin}}
+      .contains(point);
+}
+
+void ZMButton::setDisabledStateWithInfoIcon() {
+  setImageEdgeInsets({0, 10, 0, 0});
+  setBackgroundColor(Colors::mf(MFColors::coolGrey).uiColor());
+  const ui::Color foreverWhite = Colors::mf(MFColors::foreverWhite).uiColor();
+  setTintColor(foreverWhite);
+  setTitleColor(foreverWhite);
+  layer()->borderColor = Colors::mf(MFColors::coolGrey).uiColor().resolvedColor(traitCollection());
+  setSemanticContentAttribute(ui::SemanticContentAttribute::forceRightToLeft);
+  setImage(kit_image::infoIcon());
+}
+
+rx::Binder<ButtonStyle> ZMButton::styleBinder() {
+  return rx::Binder<ButtonStyle>(std::static_pointer_cast<ZMButton>(sharedView()),
+                                 [](ZMButton& button, const ButtonStyle& style) { button.applyStyle(style); });
 }
 
 } // namespace dazizo
