@@ -1,6 +1,7 @@
 // Labels: HTML in the label's font and colour, text heights, theme-font labels, truncation and title pushes.
 #include "Dazizo/TextExtensions/LabelExtensions.h"
 #include "Dazizo/Theme/Colors.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Font.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,23 @@ TEST(LabelMeasureTest, ThemeFontLabel) {
   EXPECT_EQ(label->numberOfLines(), 2);
   EXPECT_EQ(label->textColor(), ui::Color::red());
   EXPECT_EQ(label->font().pointSize(), Font::eq(EQFont::latoBold, ZMFontSizes::fontSize16).uiFont().pointSize());
+}
+
+TEST(TitleChangeTest, PushReplacesRunningAnimationsAndTheTextIsInPlaceAtOnce) {
+  auto label = std::make_shared<ui::Label>();
+  label->layer()->addAnimation(ui::BasicAnimation::make("opacity"), "fade");
+  for (bool fromBottom : {true, false}) {
+    label_ext::titleChangeAnimate(*label, fromBottom ? "Buy" : "Sell", fromBottom);
+    EXPECT_EQ(label->layer()->animationKeys(), std::vector<std::string>{"transition"});
+    auto push = std::dynamic_pointer_cast<const ui::TransitionAnimation>(label->layer()->animation("transition"));
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ(push->type, ui::TransitionAnimation::Type::push);
+    EXPECT_EQ(push->subtype,
+              fromBottom ? ui::TransitionAnimation::Subtype::fromBottom : ui::TransitionAnimation::Subtype::fromTop);
+    EXPECT_EQ(push->duration, 0.5);
+    EXPECT_EQ(label->text(), fromBottom ? "Buy" : "Sell");
+    EXPECT_EQ(label->bounds().size, label->sizeThatFits({0, 0}));
+  }
 }
 
 } // namespace
