@@ -19,6 +19,7 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit read more, counting", makeKitReadMoreCountingScreen);
   registry.add("Kit spinner, progress bar", makeKitSpinnerProgressScreen);
   registry.add("Kit signature", makeKitSignatureScreen);
+  registry.add("Kit remote images", makeKitRemoteImagesScreen);
 }
 
 } // namespace gallery

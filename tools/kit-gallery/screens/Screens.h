@@ -23,5 +23,6 @@ std::shared_ptr<ui::ViewController> makeKitStyledButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitReadMoreCountingScreen();
 std::shared_ptr<ui::ViewController> makeKitSpinnerProgressScreen();
 std::shared_ptr<ui::ViewController> makeKitSignatureScreen();
+std::shared_ptr<ui::ViewController> makeKitRemoteImagesScreen();
 
 } // namespace gallery
