@@ -2,6 +2,9 @@
 #pragma once
 
 #include "Dazizo/LayoutHelpers/ShapeLayers.h"
+#include "platform/ui/Animation.h"
+
+#include <functional>
 
 namespace dazizo {
 
@@ -26,6 +29,34 @@ public:
     layer->lineCap = ui::LineCap::round;
     layer->fillColor = ui::Color::clear();
     return layer;
+  }
+
+  /// Draws the tick (stroke end to 1): at once, or with an ease-in animation under the key "tick" of the
+  /// transaction's default duration; the completion runs when it ends.
+  void tick(bool animated, std::function<void()> completion) { strokeTo(1, "tick", animated, std::move(completion)); }
+  /// Removes the tick (stroke end to 0), likewise under the key "untick".
+  void unTick(bool animated, std::function<void()> completion) {
+    strokeTo(0, "untick", animated, std::move(completion));
+  }
+
+private:
+  void strokeTo(ui::Float end, const char* key, bool animated, std::function<void()> completion) {
+    if (!animated) {
+      strokeEnd = end;
+      if (completion) {
+        completion();
+      }
+      return;
+    }
+    ui::Transaction::begin();
+    ui::Transaction::setCompletionBlock(std::move(completion));
+    auto animation = ui::BasicAnimation::make("strokeEnd");
+    animation->fromValue = strokeEnd;
+    animation->toValue = end;
+    animation->timingFunction = ui::MediaTimingFunction::easeIn();
+    strokeEnd = end;
+    addAnimation(animation, key);
+    ui::Transaction::commit();
   }
 };
 
