@@ -12,7 +12,6 @@
 #include "platform/ui/Window.h"
 #include "platform/uirx/Reactive.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace dazizo {
@@ -43,29 +42,6 @@ void pinTopAndSides(const std::shared_ptr<ui::View>& view, const std::shared_ptr
   view->topAnchor().constraint(to->topAnchor(), inset)->setActive(true);
   view->leadingAnchor().constraint(to->leadingAnchor(), inset)->setActive(true);
   view->trailingAnchor().constraint(to->trailingAnchor(), -inset)->setActive(true);
-}
-
-/// A straight stroke with round ends: the capsule around the segment (a round dot when both ends meet).
-void strokeRound(ui::GraphicsContext& context, ui::Point from, ui::Point to, ui::Float width) {
-  const ui::Float radius = width / 2;
-  for (const ui::Point end : {from, to}) {
-    context.fill(ui::BezierPath::oval({{end.x - radius, end.y - radius}, {width, width}}));
-  }
-  const ui::Float dx = to.x - from.x;
-  const ui::Float dy = to.y - from.y;
-  const ui::Float length = std::hypot(dx, dy);
-  if (length == 0) {
-    return;
-  }
-  const ui::Float nx = -dy / length * radius;
-  const ui::Float ny = dx / length * radius;
-  ui::BezierPath band;
-  band.moveTo({from.x + nx, from.y + ny});
-  band.addLineTo({to.x + nx, to.y + ny});
-  band.addLineTo({to.x - nx, to.y - ny});
-  band.addLineTo({from.x - nx, from.y - ny});
-  band.close();
-  context.fill(band);
 }
 
 } // namespace
@@ -202,8 +178,13 @@ void UserSignatureViewController::drawLine(ui::Point from, ui::Point to) {
         if (strokes) {
           context.drawImage(*strokes, {{0, 0}, size});
         }
-        context.setFillColor(ui::Color::black());
-        strokeRound(context, from, to, width);
+        context.move(from);
+        context.addLine(to);
+        context.setLineCap(ui::LineCap::round);
+        context.setLineWidth(width);
+        context.setStrokeColor(ui::Color::black());
+        context.setBlendMode(ui::BlendMode::normal);
+        context.strokePath();
       }));
   drawingImageView_->setAlpha(opacity_);
 }
@@ -213,15 +194,15 @@ void UserSignatureViewController::mergeViews() {
   const std::optional<ui::Image> strokes = drawingImageView_->image();
   const ui::Size finalSize = finalSignatureImageView_->frame().size;
   const ui::Size strokesSize = drawingImageView_->frame().size;
+  const ui::Float opacity = opacity_;
   finalSignatureImageView_->setImage(
       ui::GraphicsImageRenderer(finalSignatureImageView_->bounds().size, {.scale = 1})
           .image([&](ui::GraphicsContext& context) {
             if (merged) {
-              context.drawImage(*merged, {{0, 0}, finalSize});
+              context.drawImage(*merged, {{0, 0}, finalSize}, ui::BlendMode::normal, 1.0);
             }
-            // The strokes are drawn at full strength: the brush's opacity is 1.
             if (strokes) {
-              context.drawImage(*strokes, {{0, 0}, strokesSize});
+              context.drawImage(*strokes, {{0, 0}, strokesSize}, ui::BlendMode::normal, opacity);
             }
           }));
 }
