@@ -28,6 +28,7 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit percentage bars", makeKitPercentageScreen);
   registry.add("Kit selection controls", makeKitSelectionScreen);
   registry.add("Kit composite views", makeKitCompositeScreen);
+  registry.add("Kit remote images", makeKitRemoteImagesScreen);
 }
 
 } // namespace gallery

@@ -33,5 +33,6 @@ std::shared_ptr<ui::ViewController> makeKitTermsScreen();
 std::shared_ptr<ui::ViewController> makeKitPercentageScreen();
 std::shared_ptr<ui::ViewController> makeKitSelectionScreen();
 std::shared_ptr<ui::ViewController> makeKitCompositeScreen();
+std::shared_ptr<ui::ViewController> makeKitRemoteImagesScreen();
 
 } // namespace gallery
