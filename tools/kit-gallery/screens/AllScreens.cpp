@@ -15,6 +15,7 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit submit button", makeKitSubmitButtonScreen);
   registry.add("Kit buttons", makeKitButtonsScreen);
   registry.add("Kit indicators and progress", makeKitIndicatorsScreen);
+  registry.add("Kit video", makeKitVideoScreen);
   registry.add("Kit cards and corners", makeKitCardsScreen);
   registry.add("Kit lines and tickets", makeKitLinesScreen);
   registry.add("Kit shimmer and gradients", makeKitShimmerScreen);
