@@ -15,7 +15,6 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit submit button", makeKitSubmitButtonScreen);
   registry.add("Kit buttons", makeKitButtonsScreen);
   registry.add("Kit indicators and progress", makeKitIndicatorsScreen);
-  registry.add("Kit video", makeKitVideoScreen);
   registry.add("Kit cards and corners", makeKitCardsScreen);
   registry.add("Kit lines and tickets", makeKitLinesScreen);
   registry.add("Kit shimmer and gradients", makeKitShimmerScreen);
@@ -29,6 +28,7 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit percentage bars", makeKitPercentageScreen);
   registry.add("Kit selection controls", makeKitSelectionScreen);
   registry.add("Kit composite views", makeKitCompositeScreen);
+  registry.add("Kit video", makeKitVideoScreen);
 }
 
 } // namespace gallery
