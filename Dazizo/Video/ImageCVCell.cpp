@@ -17,11 +17,8 @@ void ImageCVCell::attachImageView() {
     return;
   }
   view_ext::addSubviewWithConstraints(*this, imageView_, [this](const std::shared_ptr<ZMImageView>& image) {
+    view_ext::pinEdges(*image, *this, {8, 8, 8, 8});
     ui::LayoutConstraint::activate({
-        image->topAnchor().constraint(topAnchor(), 8),
-        image->leadingAnchor().constraint(leadingAnchor(), 8),
-        image->trailingAnchor().constraint(trailingAnchor(), -8),
-        image->bottomAnchor().constraint(bottomAnchor(), -8),
         image->centerXAnchor().constraint(centerXAnchor()),
         image->centerYAnchor().constraint(centerYAnchor()),
     });
@@ -43,7 +40,9 @@ void ImageCVCell::prepareForReuse() {
   imageView_->setImage(std::optional<ui::Image>());
 }
 
-void ImageCVCell::configureWithImage(const ui::Image& image) { imageView_->setImage(std::optional<ui::Image>(image)); }
+void ImageCVCell::configureWithImage(const ui::Image& image) {
+  imageView_->setImage(std::optional<ui::Image>(image));
+}
 
 void ImageCVCell::configureWithImageUrlString(const std::string& urlString, const ui::Image& defaultImage) {
   imageView_->setImage(std::optional<std::string>(urlString), false, defaultImage, false);

@@ -31,7 +31,7 @@ public:
   /// `displayController`, which becomes the window's delegate; `videoReachedEnd` hears the end of the item then
   /// playing. Otherwise a waiting player is paused and no manager is kept. Nothing while a manager is kept.
   template <class Display>
-    requires std::derived_from<Display, ui::ViewController> && std::derived_from<Display, PictureInPictureManagerDelegate>
+  requires std::derived_from<Display, ui::ViewController> && std::derived_from<Display, PictureInPictureManagerDelegate>
   void addPipView(const std::shared_ptr<Display>& displayController, std::function<void()> videoReachedEnd) {
     addPipView(std::static_pointer_cast<ui::ViewController>(displayController),
                std::static_pointer_cast<PictureInPictureManagerDelegate>(displayController),

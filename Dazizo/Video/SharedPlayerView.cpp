@@ -1,9 +1,11 @@
 #include "Dazizo/Video/SharedPlayerView.h"
 
 #include "Dazizo/Assets/ZMUIKit.h"
+#include "Dazizo/Layout/ViewHelpers.h"
 #include "Dazizo/Shadows/ViewEffects.h"
 #include "Dazizo/Video/SharedAVPlayerManager.h"
 #include "Dazizo/Video/VideoDiagnostics.h"
+#include "Dazizo/Video/WeakHandler.h"
 #include "platform/foundation/Check.h"
 #include "platform/rx/KeyValueObserving.h"
 #include "platform/ui/Application.h"
@@ -29,7 +31,9 @@ std::shared_ptr<ZMButton> makeControl() {
   return button;
 }
 
-std::string twoDigits(long long value) { return value < 10 ? "0" + std::to_string(value) : std::to_string(value); }
+std::string twoDigits(long long value) {
+  return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
 
 const avfoundation::Time kZero = avfoundation::Time::zero();
 
@@ -44,16 +48,20 @@ std::shared_ptr<SharedPlayerView> SharedPlayerView::make() {
 SharedPlayerView::SharedPlayerView()
     : playButton_(makeControl()), muteButton_(makeControl()), fullScreenButton_(makeControl()),
       activityIndicator_(ui::View::make<ui::ActivityIndicatorView>(ui::ActivityIndicatorStyle::white)),
-      remainingTimeLabel_(makeStyled<ZMLabel>(LabelStyle(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize12),
-                                                         Colors::mf(MFColors::foreverWhite),
-                                                         Colors::mf(MFColors::clear)))),
+      remainingTimeLabel_(
+          makeStyled<ZMLabel>(LabelStyle(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize12),
+                                         Colors::mf(MFColors::foreverWhite), Colors::mf(MFColors::clear)))),
       gradientComponentView_(makeStyled<ZMView>(UIViewStyle(Colors::mf(MFColors::clear)))) {
   tag = tagIdentifier();
 }
 
-SharedPlayerView::~SharedPlayerView() { reset(); }
+SharedPlayerView::~SharedPlayerView() {
+  reset();
+}
 
-int SharedPlayerView::tagIdentifier() { return view_tags::rawValue(ViewTags::sharedPlayerView); }
+int SharedPlayerView::tagIdentifier() {
+  return view_tags::rawValue(ViewTags::sharedPlayerView);
+}
 
 void SharedPlayerView::setupViews() {
   layer()->masksToBounds = true;
@@ -83,11 +91,8 @@ void SharedPlayerView::setupViews() {
                                                                     remainingTimeLabel_, activityIndicator_}) {
     overlay->addSubview(subview);
   }
+  view_ext::pinEdges(*overlay, *this);
   ui::LayoutConstraint::activate({
-      overlay->topAnchor().constraint(topAnchor()),
-      overlay->leadingAnchor().constraint(leadingAnchor()),
-      overlay->trailingAnchor().constraint(trailingAnchor()),
-      overlay->bottomAnchor().constraint(bottomAnchor()),
       fullScreenButton_->widthAnchor().constraintEqualToConstant(30),
       fullScreenButton_->heightAnchor().constraintEqualToConstant(30),
       fullScreenButton_->topAnchor().constraint(overlay->topAnchor()),
@@ -122,13 +127,7 @@ SharedPlayerViewInputModel SharedPlayerView::makeInput() {
 void SharedPlayerView::bind(const SharedPlayerViewOutputModel& output) {
   auto& bag = *disposeBag_;
   const std::weak_ptr<SharedPlayerView> weak = std::static_pointer_cast<SharedPlayerView>(shared_from_this());
-  const auto withView = [weak](auto action) {
-    return [weak, action](const auto& value) {
-      if (const auto view = weak.lock()) {
-        action(*view, value);
-      }
-    };
-  };
+  const auto withView = [weak](auto action) { return video_binding::weakly(weak, action); };
   output.driverLayerPlaceholderImage
       .drive(withView([](SharedPlayerView& view, const std::optional<ui::Image>& image) {
         if (image && view.imageLayer_) {
@@ -170,13 +169,15 @@ void SharedPlayerView::bind(const SharedPlayerViewOutputModel& output) {
         }
       }))
       .disposed(bag);
-  output.driverSeekToBeginning.drive([weak](const rx::Unit&) {
-    if (const auto view = weak.lock(); view && SharedAVPlayerManager::player()) {
-      view->seekToBeginning();
-    } else {
-      video_diagnostics::report("could not get av player");
-    }
-  }).disposed(bag);
+  output.driverSeekToBeginning
+      .drive([weak](const rx::Unit&) {
+        if (const auto view = weak.lock(); view && SharedAVPlayerManager::player()) {
+          view->seekToBeginning();
+        } else {
+          video_diagnostics::report("could not get av player");
+        }
+      })
+      .disposed(bag);
 }
 
 void SharedPlayerView::showControls() {
@@ -185,16 +186,17 @@ void SharedPlayerView::showControls() {
   }
   animateControls(1, {});
   const std::weak_ptr<SharedPlayerView> weak = std::static_pointer_cast<SharedPlayerView>(shared_from_this());
-  controlHiddenTimer_ = foundation::Timer::scheduledTimer(kControlsVisibleSeconds, false, [weak](foundation::Timer& timer) {
-    if (const auto view = weak.lock()) {
-      const std::weak_ptr<foundation::Timer> firing = timer.shared_from_this();
-      view->animateControls(0, [firing](ui::ViewAnimatingPosition) {
-        if (const auto done = firing.lock()) {
-          done->invalidate();
+  controlHiddenTimer_ =
+      foundation::Timer::scheduledTimer(kControlsVisibleSeconds, false, [weak](foundation::Timer& timer) {
+        if (const auto view = weak.lock()) {
+          const std::weak_ptr<foundation::Timer> firing = timer.shared_from_this();
+          view->animateControls(0, [firing](ui::ViewAnimatingPosition) {
+            if (const auto done = firing.lock()) {
+              done->invalidate();
+            }
+          });
         }
       });
-    }
-  });
 }
 
 void SharedPlayerView::animateControls(ui::Float alpha, std::function<void(ui::ViewAnimatingPosition)> completion) {
@@ -302,12 +304,12 @@ void SharedPlayerView::addTapGestureAndObservers() {
                                                     view->handleLayerRemoval(notification);
                                                   }
                                                 });
-  resignActiveObservation_ = center.addObserver(ui::Application::willResignActiveNotification,
-                                                [weak](const foundation::Notification&) {
-                                                  if (const auto view = weak.lock()) {
-                                                    view->handleHomeButton();
-                                                  }
-                                                });
+  resignActiveObservation_ =
+      center.addObserver(ui::Application::willResignActiveNotification, [weak](const foundation::Notification&) {
+        if (const auto view = weak.lock()) {
+          view->handleHomeButton();
+        }
+      });
 }
 
 void SharedPlayerView::addPlayerObservers(const std::shared_ptr<avfoundation::Player>& player) {
@@ -317,21 +319,21 @@ void SharedPlayerView::addPlayerObservers(const std::shared_ptr<avfoundation::Pl
   }
   const std::weak_ptr<SharedPlayerView> weakView = std::static_pointer_cast<SharedPlayerView>(shared_from_this());
   const std::weak_ptr<avfoundation::Player> weakPlayer = player;
-  timeElapsedObservation_ = player->addPeriodicTimeObserver(
-      avfoundation::Time::seconds(1.0, 1000000000), [weakView, weakPlayer](const avfoundation::Time&) {
-        const auto view = weakView.lock();
-        const auto observed = weakPlayer.lock();
-        if (!view || !observed) {
-          return;
-        }
-        view->updateTimeLabel(*observed);
-        const auto& item = observed->currentItem();
-        if (item && item->isPlaybackLikelyToKeepUp()) {
-          view->activityIndicator_->stopAnimating();
-        } else {
-          view->activityIndicator_->startAnimating();
-        }
-      });
+  timeElapsedObservation_ = player->addPeriodicTimeObserver(avfoundation::Time::seconds(1.0, 1000000000),
+                                                            [weakView, weakPlayer](const avfoundation::Time&) {
+                                                              const auto view = weakView.lock();
+                                                              const auto observed = weakPlayer.lock();
+                                                              if (!view || !observed) {
+                                                                return;
+                                                              }
+                                                              view->updateTimeLabel(*observed);
+                                                              const auto& item = observed->currentItem();
+                                                              if (item && item->isPlaybackLikelyToKeepUp()) {
+                                                                view->activityIndicator_->stopAnimating();
+                                                              } else {
+                                                                view->activityIndicator_->startAnimating();
+                                                              }
+                                                            });
   // Only the item being played: another player's end (full screen, another view's video) is not this view's.
   videoReachedEndObservation_ = foundation::NotificationCenter::defaultCenter().addObserver(
       avfoundation::PlayerItem::didPlayToEndTimeNotification, player->currentItem(),
@@ -412,11 +414,17 @@ void SharedPlayerView::layoutSubviews() {
   }
 }
 
-void SharedPlayerView::videoPlayerFinishedPlayback() { publishSubjectVideoReachedEnd_.onNext(rx::Unit{}); }
+void SharedPlayerView::videoPlayerFinishedPlayback() {
+  publishSubjectVideoReachedEnd_.onNext(rx::Unit{});
+}
 
-void SharedPlayerView::handleHomeButton() { publishSubjectHomeButtonPressed_.onNext(rx::Unit{}); }
+void SharedPlayerView::handleHomeButton() {
+  publishSubjectHomeButtonPressed_.onNext(rx::Unit{});
+}
 
-void SharedPlayerView::handleTap(ui::GestureRecognizer&) { showControls(); }
+void SharedPlayerView::handleTap(ui::GestureRecognizer&) {
+  showControls();
+}
 
 void SharedPlayerView::handleLayerRemoval(const foundation::Notification& notification) {
   const auto* host = notification.value<std::shared_ptr<ui::Layer>>(SharedAVPlayerNotificationConstants::SuperLayerKey);

@@ -8,9 +8,9 @@
 #include "Dazizo/BaseViews/ZMLabel.h"
 #include "Dazizo/BaseViews/ZMView.h"
 #include "Dazizo/Buttons/ZMButton.h"
-#include "Dazizo/Video/SharedPlayerViewRecords.h"
 #include "Dazizo/Controllers/ViewTags.h"
 #include "Dazizo/Reactive/ViewModelTransformable.h"
+#include "Dazizo/Video/SharedPlayerViewRecords.h"
 #include "platform/avfoundation/AudioSession.h"
 #include "platform/avfoundation/Player.h"
 #include "platform/foundation/NotificationCenter.h"
@@ -41,7 +41,7 @@ public:
   /// Binds a view model with this view's records; a later call drops the earlier bindings. The state stream
   /// starts with `preplay`, so the view resets and shows the thumbnail at once.
   template <class ViewModel>
-    requires UIKitViewModelTransforming<ViewModel, SharedPlayerViewInputModel, SharedPlayerViewOutputModel>
+  requires UIKitViewModelTransforming<ViewModel, SharedPlayerViewInputModel, SharedPlayerViewOutputModel>
   void configure(const ViewModel& viewModel) {
     disposeBag_ = std::make_unique<rx::DisposeBag>();
     bind(viewModel.transform(makeInput()));

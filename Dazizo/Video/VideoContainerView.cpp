@@ -3,6 +3,7 @@
 #include "Dazizo/Layout/ViewHelpers.h"
 #include "Dazizo/Video/SharedPlayerViewViewModel.h"
 #include "Dazizo/Video/VideoThumbnailCollectionViewCell.h"
+#include "Dazizo/Video/WeakHandler.h"
 #include "Dazizo/VideoLayout/ThumbnailCollectionViewFlowLayout.h"
 #include "platform/ui/Screen.h"
 #include "platform/uirx/ReactiveLists.h"
@@ -12,15 +13,6 @@ namespace dazizo {
 namespace {
 
 const std::string kThumbnailCell = "VideoThumbnailCollectionViewCell";
-
-void pinEdges(const std::shared_ptr<ui::View>& view, ui::View& container) {
-  ui::LayoutConstraint::activate({
-      view->topAnchor().constraint(container.topAnchor()),
-      view->leadingAnchor().constraint(container.leadingAnchor()),
-      view->trailingAnchor().constraint(container.trailingAnchor()),
-      view->bottomAnchor().constraint(container.bottomAnchor()),
-  });
-}
 
 /// The application window's width; the main screen's while no window can be reached yet (a width of 0 would
 /// give the player a negative height).
@@ -57,18 +49,20 @@ void VideoContainerView::setupViews() {
   topStackView_->setLayoutMarginsRelativeArrangement(true);
   topStackView_->setLayoutMargins({15, 0, 15, 0});
   topStackView_->setSpacing(10);
-  view_ext::addSubviewWithConstraints(*this, topStackView_, [this](const auto& stack) { pinEdges(stack, *this); });
+  view_ext::addSubviewWithConstraints(*this, topStackView_,
+                                      [this](const auto& stack) { view_ext::pinEdges(*stack, *this); });
 
   topStackView_->addArrangedSubview(playerContainerView_);
   playerRoundedView_->setTranslatesAutoresizingMaskIntoConstraints(false);
   playerRoundedView_->layer()->borderColor = Colors::mf(MFColors::coolGrey).uiColor().withAlphaComponent(0.3).cgColor();
   playerRoundedView_->layer()->borderWidth = 1;
-  view_ext::addSubviewWithConstraints(*playerContainerView_, playerRoundedView_,
-                                      [this](const auto& rounded) { pinEdges(rounded, *playerContainerView_); });
+  view_ext::addSubviewWithConstraints(*playerContainerView_, playerRoundedView_, [this](const auto& rounded) {
+    view_ext::pinEdges(*rounded, *playerContainerView_);
+  });
   videoPlayer_->setTranslatesAutoresizingMaskIntoConstraints(false);
   const ui::Float playerHeight = (windowWidth() - 30) / 1.8;
   view_ext::addSubviewWithConstraints(*playerRoundedView_, videoPlayer_, [this, playerHeight](const auto& player) {
-    pinEdges(player, *playerRoundedView_);
+    view_ext::pinEdges(*player, *playerRoundedView_);
     player->heightAnchor().constraintEqualToConstant(playerHeight)->setActive(true);
   });
 
@@ -84,10 +78,9 @@ void VideoContainerView::setupViews() {
   collectionViewHeightConstraint_->setActive(true);
   topStackView_->addArrangedSubview(collectionView_);
 
-  descriptionLabel_ = makeStyled<ReadMoreLabel>(
-      LabelStyle(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize12), Colors::mf(MFColors::dark),
-                 Colors::mf(MFColors::clear)),
-      std::weak_ptr<ReadMoreLabelDelegate>(self));
+  descriptionLabel_ = makeStyled<ReadMoreLabel>(LabelStyle(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize12),
+                                                           Colors::mf(MFColors::dark), Colors::mf(MFColors::clear)),
+                                                std::weak_ptr<ReadMoreLabelDelegate>(self));
   descriptionLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
   view_ext::addSubviewWithConstraints(*labelContainerView_, descriptionLabel_, [this](const auto& label) {
     ui::LayoutConstraint::activate({
@@ -107,14 +100,9 @@ VideoContainerInputModel VideoContainerView::makeInput() {
 void VideoContainerView::bind(const VideoContainerOutputModel& output) {
   auto& bag = *disposeBag_;
   const std::weak_ptr<VideoContainerView> weak = std::static_pointer_cast<VideoContainerView>(shared_from_this());
-  const auto withView = [weak](auto action) {
-    return [weak, action](const auto& value) {
-      if (const auto view = weak.lock()) {
-        action(*view, value);
-      }
-    };
-  };
-  output.driverMainVideo.drive(withView([](VideoContainerView& view, const VideoModel& video) { view.showMainVideo(video); }))
+  const auto withView = [weak](auto action) { return video_binding::weakly(weak, action); };
+  output.driverMainVideo
+      .drive(withView([](VideoContainerView& view, const VideoModel& video) { view.showMainVideo(video); }))
       .disposed(bag);
   output.driverThumbnailVideos
       .drive(rxui::items<VideoModel, VideoThumbnailCollectionViewCell>(
@@ -124,7 +112,8 @@ void VideoContainerView::bind(const VideoContainerOutputModel& output) {
           }))
       .disposed(bag);
   output.driverDescription
-      .drive(withView([](VideoContainerView& view, const std::optional<std::string>& text) { view.showDescription(text); }))
+      .drive(withView(
+          [](VideoContainerView& view, const std::optional<std::string>& text) { view.showDescription(text); }))
       .disposed(bag);
   output.driverShouldHideCollectionView.drive(rxui::isHidden(collectionView_)).disposed(bag);
   output.driverShouldHideDescription.drive(rxui::isHidden(labelContainerView_)).disposed(bag);

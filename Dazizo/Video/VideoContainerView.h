@@ -23,7 +23,8 @@ class VideoContainerView : public ZMView,
                            public ui::CollectionViewDelegate {
 public:
   /// A clear container (or one in `style`) with its three sections set up and empty.
-  static std::shared_ptr<VideoContainerView> make(const UIViewStyleable& style = UIViewStyle(Colors::mf(MFColors::clear)));
+  static std::shared_ptr<VideoContainerView>
+  make(const UIViewStyleable& style = UIViewStyle(Colors::mf(MFColors::clear)));
   VideoContainerView(StyledCreation creation, const UIViewStyleable& style);
 
   /// The owning screen; held weakly.
@@ -31,7 +32,7 @@ public:
 
   /// Replaces every binding of an earlier configuration; the streams' first elements complete the block at once.
   template <class ViewModel>
-    requires UIKitViewModelTransforming<ViewModel, VideoContainerInputModel, VideoContainerOutputModel>
+  requires UIKitViewModelTransforming<ViewModel, VideoContainerInputModel, VideoContainerOutputModel>
   void configure(const ViewModel& viewModel) {
     disposeBag_ = std::make_unique<rx::DisposeBag>();
     bind(viewModel.transform(makeInput()));

@@ -21,14 +21,8 @@ void VideoTableViewCell::attachPlayer() {
   if (weak_from_this().expired() || player_->superview().get() == this) {
     return;
   }
-  view_ext::addSubviewWithConstraints(*this, player_, [this](const std::shared_ptr<SharedPlayerView>& player) {
-    ui::LayoutConstraint::activate({
-        player->topAnchor().constraint(topAnchor()),
-        player->leadingAnchor().constraint(leadingAnchor()),
-        player->trailingAnchor().constraint(trailingAnchor()),
-        player->bottomAnchor().constraint(bottomAnchor()),
-    });
-  });
+  view_ext::addSubviewWithConstraints(
+      *this, player_, [this](const std::shared_ptr<SharedPlayerView>& player) { view_ext::pinEdges(*player, *this); });
 }
 
 void VideoTableViewCell::didMoveToSuperview() {

@@ -46,10 +46,8 @@ public:
 
   /// Each video that arrives configures the player (aspect fill, from the start, the row as its host).
   template <class ViewModel>
-    requires UIKitViewModelTransforming<ViewModel, VideoTableViewCellViewModelInput, VideoTableViewCellViewModelOutput>
-  void configure(const ViewModel& viewModel) {
-    bind(viewModel.transform(VideoTableViewCellViewModelInput{}));
-  }
+  requires UIKitViewModelTransforming<ViewModel, VideoTableViewCellViewModelInput, VideoTableViewCellViewModelOutput>
+  void configure(const ViewModel& viewModel) { bind(viewModel.transform(VideoTableViewCellViewModelInput{})); }
   /// Ends the subscription of the last configuration; the player is not reset.
   void prepareForReuse() override;
   void didMoveToSuperview() override;

@@ -54,7 +54,7 @@ public:
 
   /// Renders the gradient placeholder at the cell's current size, then loads the thumbnail over it.
   template <class ViewModel>
-    requires UIKitViewModelTransforming<ViewModel, VideoThumbnailInputModel, VideoThumbnailOutputModel>
+  requires UIKitViewModelTransforming<ViewModel, VideoThumbnailInputModel, VideoThumbnailOutputModel>
   void configure(const ViewModel& viewModel) {
     disposeBag_ = std::make_unique<rx::DisposeBag>();
     bind(viewModel.transform(VideoThumbnailInputModel{}));

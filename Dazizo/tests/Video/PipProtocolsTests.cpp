@@ -35,7 +35,9 @@ struct PipTest : VideoFixture {
   }
   std::shared_ptr<avfoundation::Player> player() const { return SharedAVPlayerManager::player(); }
   bool playing() const { return player()->timeControlStatus() == avfoundation::PlayerTimeControlStatus::playing; }
-  void addPip() { screen->addPipView(screen, [this] { ++reachedEnd; }); }
+  void addPip() {
+    screen->addPipView(screen, [this] { ++reachedEnd; });
+  }
 
   std::shared_ptr<ui::Window> window = ui::View::make<ui::Window>();
   std::shared_ptr<PipScreen> screen = ui::ViewController::make<PipScreen>();
@@ -108,7 +110,8 @@ TEST_F(PipTest, FullScreenStartsWhereTheSharedPlayerStandsAndRemovesTheWindow) {
   screen->showFullScreen(screen);
   EXPECT_FALSE(playing());
   advance(1);
-  const auto controller = std::dynamic_pointer_cast<avfoundation::PlayerViewController>(screen->presentedViewController());
+  const auto controller =
+      std::dynamic_pointer_cast<avfoundation::PlayerViewController>(screen->presentedViewController());
   ASSERT_TRUE(controller);
   EXPECT_NE(controller->player(), player());
   EXPECT_GE(controller->player()->currentTime(), avfoundation::Time::seconds(12, 600));

@@ -62,9 +62,9 @@ struct PlayerViewTest : VideoFixture {
 
 TEST(SharedPlayerViewTimeTest, FormattedTime) {
   const std::vector<std::pair<double, std::string>> cases = {
-      {0, "00:00"},       {9.99, "00:09"},        {60, "01:00"},           {599, "09:59"},
-      {3599, "59:59"},    {3600, "1:00:00"},      {3723, "1:02:03"},       {36000, "10:00:00"},
-      {75, "01:15"},      {std::nan(""), "00:00"}, {INFINITY, "00:00"},
+      {0, "00:00"},    {9.99, "00:09"},         {60, "01:00"},       {599, "09:59"},
+      {3599, "59:59"}, {3600, "1:00:00"},       {3723, "1:02:03"},   {36000, "10:00:00"},
+      {75, "01:15"},   {std::nan(""), "00:00"}, {INFINITY, "00:00"},
   };
   for (const auto& [seconds, text] : cases) {
     EXPECT_EQ(SharedPlayerView::formattedTime(seconds), text) << seconds;

@@ -1,8 +1,8 @@
 // The container's thumbnails come from the sandbox's media route over loopback, and its sample videos play on the
 // stand-in's clock.
+#include "Dazizo/Video/SharedAVPlayerManager.h"
 #include "Dazizo/Video/SharedPlayerView.h"
 #include "Dazizo/Video/SharedPlayerViewViewModel.h"
-#include "Dazizo/Video/SharedAVPlayerManager.h"
 #include "platform/avfoundation/MediaRegistry.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/networking/APIClient.h"

@@ -34,9 +34,8 @@ void registerSampleVideos() {
 /// The container's owner: full screen in a player of its own, and the floating window on demand.
 class VideoScreen : public StackScreen, public VideoContainerViewDelegate, public PictureInPictureAdopter {
 public:
-  VideoScreen() : StackScreen([](StackScreen& screen, ui::StackView& stack) {
-    static_cast<VideoScreen&>(screen).fill(stack);
-  }) {}
+  VideoScreen()
+      : StackScreen([](StackScreen& screen, ui::StackView& stack) { static_cast<VideoScreen&>(screen).fill(stack); }) {}
 
   void presentAVPlayerController(const std::string& url, std::function<void()> completionHandler) override {
     showAVPlayerController(url, std::move(completionHandler));
@@ -50,8 +49,9 @@ private:
     container_ = VideoContainerView::make();
     container_->delegate = std::dynamic_pointer_cast<VideoContainerViewDelegate>(shared_from_this());
     stack.addArrangedSubview(container_);
-    stack.addArrangedSubview(kit::row({control("Play / pause", [this] { container_->videoPlayer()->playButton()->simulateTap(); }),
-                                       control("Seek +10 s", [] { seekBy(10); })}));
+    stack.addArrangedSubview(
+        kit::row({control("Play / pause", [this] { container_->videoPlayer()->playButton()->simulateTap(); }),
+                  control("Seek +10 s", [] { seekBy(10); })}));
     // The description is cut at the label's laid-out width: lay the screen out before the content arrives.
     view()->layoutIfNeeded();
     container_->configure(VideoContainerViewModel(std::make_shared<VideoContainerModel>(
@@ -60,8 +60,9 @@ private:
         "buys units every month whatever the price, and how to read the candles of a price chart before you place "
         "an order. Each lesson takes a few minutes.",
         "DUDUV")));
-    stack.addArrangedSubview(kit::row({control("Full screen", [this] { container_->videoPlayer()->fullScreenButton()->simulateTap(); }),
-                                       control("Picture in picture", [this] { togglePip(); })}));
+    stack.addArrangedSubview(
+        kit::row({control("Full screen", [this] { container_->videoPlayer()->fullScreenButton()->simulateTap(); }),
+                  control("Picture in picture", [this] { togglePip(); })}));
   }
 
   static void seekBy(double seconds) {
@@ -94,6 +95,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<ui::ViewController> makeKitVideoScreen() { return std::make_shared<VideoScreen>(); }
+std::shared_ptr<ui::ViewController> makeKitVideoScreen() {
+  return std::make_shared<VideoScreen>();
+}
 
 } // namespace gallery
