@@ -29,6 +29,7 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit selection controls", makeKitSelectionScreen);
   registry.add("Kit composite views", makeKitCompositeScreen);
   registry.add("Kit remote images", makeKitRemoteImagesScreen);
+  registry.add("Kit video", makeKitVideoScreen);
 }
 
 } // namespace gallery

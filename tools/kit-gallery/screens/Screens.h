@@ -19,6 +19,7 @@ std::shared_ptr<ui::ViewController> makeKitLabelsScreen();
 std::shared_ptr<ui::ViewController> makeKitSubmitButtonScreen();
 std::shared_ptr<ui::ViewController> makeKitButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
+std::shared_ptr<ui::ViewController> makeKitVideoScreen();
 std::shared_ptr<ui::ViewController> makeKitCardsScreen();
 std::shared_ptr<ui::ViewController> makeKitLinesScreen();
 std::shared_ptr<ui::ViewController> makeKitShimmerScreen();
