@@ -18,6 +18,7 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit error view", makeKitErrorViewScreen);
   registry.add("Kit terms and disclaimer", makeKitTermsScreen);
   registry.add("Kit percentage bars", makeKitPercentageScreen);
+  registry.add("Kit message cards", makeKitMessageCardsScreen);
 }
 
 } // namespace gallery

@@ -23,5 +23,6 @@ std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
 std::shared_ptr<ui::ViewController> makeKitErrorViewScreen();
 std::shared_ptr<ui::ViewController> makeKitTermsScreen();
 std::shared_ptr<ui::ViewController> makeKitPercentageScreen();
+std::shared_ptr<ui::ViewController> makeKitMessageCardsScreen();
 
 } // namespace gallery
