@@ -4,19 +4,8 @@
 
 namespace dazizo {
 
-namespace {
-
-/// The plain button's look: Lato Bold 8 on the screen background, no border.
-ButtonStyle plainButtonStyle() {
-  const Colors background = Colors::eq(EQColors::backgroundColor);
-  return ButtonStyle(Font::eq(EQFont::latoBold, ZMFontSizes::fontSize8), background, background, background,
-                     std::nullopt);
-}
-
-} // namespace
-
 ButtonLabelView::ButtonLabelView(StyledCreation creation, const LabelStyleable& labelStyle)
-    : ZMView(creation), button_(makeStyled<ZMButton>(plainButtonStyle())), label_(makeStyled<ZMLabel>(labelStyle)) {}
+    : ZMView(creation), button_(makeStyled<ZMButton>()), label_(makeStyled<ZMLabel>(labelStyle)) {}
 
 void ButtonLabelView::commonInit() {
   ZMView::commonInit();

@@ -3,6 +3,7 @@
 
 #include "Dazizo/Theme/Colors.h"
 #include "platform/foundation/RunLoop.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/Window.h"
 
 #include <memory>

@@ -7,6 +7,7 @@
 #include "Dazizo/Composite/LabelLabelView.h"
 #include "Dazizo/Composite/LabelOnlyView.h"
 #include "Dazizo/Composite/LabelWithForwardArrowView.h"
+#include "platform/device/Haptics.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +56,8 @@ TEST_F(LabelViewsTest, TheButtonFollowsTheTextCentredOnTheWholeLabel) {
   EXPECT_DOUBLE_EQ(view->button()->frame().minX(), 0);
 }
 
-TEST_F(LabelViewsTest, TapsAreReportedConfiguredOrNot) {
+TEST_F(LabelViewsTest, TapsAreReportedConfiguredOrNotWithTheButtonsHaptic) {
+  device::HapticsRecorder::shared().clear();
   auto view = placed(window, makeStyled<LabelAndButton>(caption(), iconStyle()), 300);
   int taps = 0;
   view->onButtonTapped().drive([&](const rx::Unit&) { ++taps; }).disposed(bag);
@@ -64,6 +66,7 @@ TEST_F(LabelViewsTest, TapsAreReportedConfiguredOrNot) {
   view->button()->simulateTap();
   settle(window);
   EXPECT_EQ(taps, 2);
+  EXPECT_EQ(device::HapticsRecorder::shared().played().size(), 2u);
 }
 
 TEST_F(LabelViewsTest, StackedLabelsKeepTheirGapAndTheLastConfiguration) {
