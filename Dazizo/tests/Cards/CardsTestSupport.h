@@ -1,8 +1,8 @@
 // What the cards' tests share: recording what a driver delivers, and colours compared in both appearances.
 #pragma once
 
-#include "platform/foundation/RunLoop.h"
 #include "Dazizo/Images/UIKitMediaFetchService.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/rx/Driver.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/TraitCollection.h"
@@ -53,14 +53,14 @@ public:
   mutable std::vector<std::string> requested;
 
   rx::Observable<std::optional<ui::Image>> fetchImage(const std::string& urlString, bool /*isSessionTokenRequired*/,
-                                                     bool /*pickFromCache*/) const override {
+                                                      bool /*pickFromCache*/) const override {
     requested.push_back(urlString);
     const auto found = images.find(urlString);
     return rx::Observable<std::optional<ui::Image>>::just(found == images.end() ? std::nullopt
-                                                                              : std::optional(found->second));
+                                                                                : std::optional(found->second));
   }
   rx::Observable<std::optional<foundation::Data>> fetchData(const std::string& /*urlString*/,
-                                                           bool /*isSessionTokenRequired*/) const override {
+                                                            bool /*isSessionTokenRequired*/) const override {
     return rx::Observable<std::optional<foundation::Data>>::just(std::nullopt);
   }
 };
