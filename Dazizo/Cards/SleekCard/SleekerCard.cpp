@@ -111,8 +111,7 @@ void SleekerCard::bind() {
       .drive([weak](const std::string& message) {
         if (auto self = weak.lock()) {
           self->messageReadMoreLabel_->setText(message);
-          self->messageReadMoreLabel_->addTrailingText("...", " Read More", self->readMoreFont_,
-                                                       self->readMoreColor_);
+          self->messageReadMoreLabel_->addTrailingText("...", " Read More", self->readMoreFont_, self->readMoreColor_);
         }
       })
       .disposed(disposeBag_);

@@ -9,7 +9,8 @@ using namespace dazizo;
 
 namespace {
 
-const LabelStyle kParagraph(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize10), Colors::mf(MFColors::battleshipGrey));
+const LabelStyle kParagraph(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize10),
+                            Colors::mf(MFColors::battleshipGrey));
 const LabelStyle kKeyword(Font::mf(MFFont::muliBold, ZMFontSizes::fontSize10), Colors::mf(MFColors::brightSkyBlue),
                           Colors::mf(MFColors::paleGrey));
 
@@ -36,7 +37,8 @@ TEST(TermsAndConditionsTest, KeywordsBecomeStyledLinksAtTheirFirstExactOccurrenc
        {{"terms", "https://duduv.in/a"}, {"Refunds", "https://duduv.in/b"}, {"Disclaimer", "https://duduv.in/d"}},
        {{"Terms ₹", std::nullopt}, {"Disclaimer", "https://duduv.in/d"}}},
       {"invalid URL leaves the keyword plain", {{"Disclaimer", "http://bad host/ x"}}, {{"Disclaimer", std::nullopt}}},
-      {"the later pair wins", {{"Disclaimer", "https://duduv.in/one"}, {"Disclaimer", "https://duduv.in/two"}},
+      {"the later pair wins",
+       {{"Disclaimer", "https://duduv.in/one"}, {"Disclaimer", "https://duduv.in/two"}},
        {{"Disclaimer", "https://duduv.in/two"}}},
       {"no keywords", {}, {{"Terms ₹", std::nullopt}, {"Disclaimer", std::nullopt}}},
   };

@@ -27,6 +27,8 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit terms and disclaimer", makeKitTermsScreen);
   registry.add("Kit percentage bars", makeKitPercentageScreen);
   registry.add("Kit message cards", makeKitMessageCardsScreen);
+  registry.add("Kit stock rows and performance", makeKitStockRowsScreen);
+  registry.add("Kit returns calculator", makeKitReturnsCalculatorScreen);
   registry.add("Kit selection controls", makeKitSelectionScreen);
   registry.add("Kit composite views", makeKitCompositeScreen);
 }

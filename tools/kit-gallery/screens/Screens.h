@@ -32,6 +32,8 @@ std::shared_ptr<ui::ViewController> makeKitErrorViewScreen();
 std::shared_ptr<ui::ViewController> makeKitTermsScreen();
 std::shared_ptr<ui::ViewController> makeKitPercentageScreen();
 std::shared_ptr<ui::ViewController> makeKitMessageCardsScreen();
+std::shared_ptr<ui::ViewController> makeKitStockRowsScreen();
+std::shared_ptr<ui::ViewController> makeKitReturnsCalculatorScreen();
 std::shared_ptr<ui::ViewController> makeKitSelectionScreen();
 std::shared_ptr<ui::ViewController> makeKitCompositeScreen();
 
