@@ -3,10 +3,9 @@
 #include "Dazizo/Assets/ZMUIKit.h"
 #include "Dazizo/Corners/CornersAndBorders.h"
 
+#include "Dazizo/Cards/InfoCard/CardStreams.h"
 #include "Dazizo/Layout/ViewHelpers.h"
 #include "platform/uirx/Reactive.h"
-
-#include <chrono>
 
 namespace dazizo {
 
@@ -108,11 +107,8 @@ void InfoCardView::layoutViewTree(const std::shared_ptr<ui::View>& spacer) {
 }
 
 InfoCardViewModelInput InfoCardView::makeInput() {
-  auto bodyTaps = rxui::event(outerTapGesture_).map([](const auto&) { return rx::Unit{}; });
-  auto ctaTaps = rx::merge(rxui::tap(knowMoreActionButton_).asObservable(), bodyTaps.asObservable())
-                     .asDriverOrEmpty()
-                     .debounce(std::chrono::milliseconds(300));
-  return InfoCardViewModelInput{rxui::tap(closeButton_).asDriver(), ctaTaps,
+  return InfoCardViewModelInput{rxui::tap(closeButton_).asDriver(),
+                                card_streams::debouncedCallToAction(knowMoreActionButton_, outerTapGesture_),
                                 messageExpandTapped_.asObservable().asDriverOrEmpty()};
 }
 

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "Dazizo/Images/UIKitMediaFetchService.h"
+#include "platform/foundation/Clock.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/rx/Driver.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/TraitCollection.h"
+#include "platform/ui/View.h"
 
 #include <map>
 #include <string>
@@ -32,6 +34,17 @@ private:
 template <class T>
 std::vector<T> valuesOf(const rx::Driver<T>& driver) {
   return DriverRecorder<T>(driver).values;
+}
+
+/// Lays `root` out and runs the main loop on the virtual clock in 10 ms steps for `seconds` (one step at least).
+inline void settle(ui::View& root, foundation::VirtualClock& clock, double seconds) {
+  double elapsed = 0;
+  do {
+    root.layoutIfNeeded();
+    clock.advance(0.01);
+    foundation::RunLoop::main().drain();
+    elapsed += 0.01;
+  } while (elapsed < seconds);
 }
 
 /// The colour's light and dark values, so a dynamic colour compares by what it shows.

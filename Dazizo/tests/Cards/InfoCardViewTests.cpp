@@ -52,15 +52,7 @@ protected:
     card->configure(model);
     settle(0);
   }
-  void settle(double seconds) {
-    double t = 0;
-    do {
-      window->layoutIfNeeded();
-      clock->advance(0.01);
-      foundation::RunLoop::main().drain();
-      t += 0.01;
-    } while (t < seconds);
-  }
+  void settle(double seconds) { test_support::settle(*window, clock.clock(), seconds); }
   void tapBody() { ui::TouchSimulator(*window).tap({card->frame().minX() + 20, card->frame().maxY() - 20}); }
 
   foundation::ScopedVirtualClock clock;

@@ -28,15 +28,7 @@ protected:
                                     view->widthAnchor().constraintEqualToConstant(343)});
     settle(0);
   }
-  void settle(double seconds) {
-    double t = 0;
-    do {
-      window->layoutIfNeeded();
-      clock->advance(0.01);
-      foundation::RunLoop::main().drain();
-      t += 0.01;
-    } while (t < seconds);
-  }
+  void settle(double seconds) { test_support::settle(*window, clock.clock(), seconds); }
   static std::vector<ComputedReturns> rows(std::initializer_list<std::pair<const char*, double>> items) {
     std::vector<ComputedReturns> result;
     for (const auto& [title, percentage] : items) {
