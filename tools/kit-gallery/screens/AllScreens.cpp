@@ -17,6 +17,8 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit indicators and progress", makeKitIndicatorsScreen);
   registry.add("Kit selection controls", makeKitSelectionScreen);
   registry.add("Kit composite views", makeKitCompositeScreen);
+  registry.add("Kit rows and headers", makeKitCompositeRowsScreen);
+  registry.add("Kit picture views", makeKitPictureViewsScreen);
 }
 
 } // namespace gallery

@@ -21,5 +21,7 @@ std::shared_ptr<ui::ViewController> makeKitButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
 std::shared_ptr<ui::ViewController> makeKitSelectionScreen();
 std::shared_ptr<ui::ViewController> makeKitCompositeScreen();
+std::shared_ptr<ui::ViewController> makeKitCompositeRowsScreen();
+std::shared_ptr<ui::ViewController> makeKitPictureViewsScreen();
 
 } // namespace gallery
