@@ -102,6 +102,7 @@ using Problem = std::optional<std::string>;
 
 std::expected<Fixtures, std::string> loadFixtures(const std::filesystem::path& folder) {
   Fixtures fixtures;
+  fixtures.folder = folder;
   const std::initializer_list<std::pair<const char*, std::function<Problem(const nlohmann::json&)>>> files = {
       {"demo-user.json",
        [&](const nlohmann::json& json) -> Problem {

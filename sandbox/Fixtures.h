@@ -90,6 +90,8 @@ struct Funds {
 };
 
 struct Fixtures {
+  /// The folder they were read from (the media files sit in its `media` subfolder).
+  std::filesystem::path folder;
   DemoUser demoUser;
   /// Further users (users.json, optional), without a session of their own.
   std::vector<DemoUser> otherUsers;

@@ -62,6 +62,8 @@ Sandbox::Sandbox(Fixtures fixtures, ServerOptions options, SandboxSettings setti
   watchlists_->install();
   profiles_ = std::make_unique<ProfileService>(*this);
   profiles_->install();
+  media_ = std::make_unique<MediaService>(*this, seed.folder / "media");
+  media_->install();
   // Sends every binary message straight back, for checking a WebSocket client end to end.
   httpServer.webSocket(
       "/ws/echo", {.onOpen = {},

@@ -8,6 +8,7 @@
 #include "sandbox/accounts/SessionRegistry.h"
 #include "sandbox/analytics/SignalSink.h"
 #include "sandbox/feed/FeedServer.h"
+#include "sandbox/media/MediaService.h"
 #include "sandbox/orders/OrderMatcher.h"
 #include "sandbox/orders/PriceSource.h"
 #include "sandbox/passcode/PasscodeService.h"
@@ -82,6 +83,7 @@ private:
   std::unique_ptr<PasscodeService> passcodes_;
   std::unique_ptr<WatchlistService> watchlists_;
   std::unique_ptr<ProfileService> profiles_;
+  std::unique_ptr<MediaService> media_;
   std::shared_ptr<FixturePriceSource> priceSource;
   std::unique_ptr<OrderMatcher> orderMatcher;
   std::unique_ptr<feed::FeedServer> feedServer;

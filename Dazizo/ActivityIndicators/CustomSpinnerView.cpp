@@ -12,24 +12,28 @@ namespace dazizo {
 namespace {
 constexpr float kForever = std::numeric_limits<float>::max();
 
-/// One stroke property running 0 to 1 over 2 s of a 2.5 s cycle, starting `delay` seconds into the cycle and
-/// holding its end for the rest (the platform has no animation groups: the cycle is one key-frame animation).
-std::shared_ptr<ui::KeyframeAnimation> strokeCycle(const std::string& keyPath, double delay) {
-  constexpr double cycle = 2.5;
-  constexpr double run = 2.0;
-  auto animation = ui::KeyframeAnimation::make(keyPath);
-  animation->duration = cycle;
-  animation->repeatCount = kForever;
-  if (delay > 0) {
-    animation->values = {ui::Float(0), ui::Float(0), ui::Float(1)};
-    animation->keyTimes = {0, ui::Float(delay / cycle), ui::Float((delay + run) / cycle)};
-    animation->timingFunctions = {ui::MediaTimingFunction::linear(), ui::MediaTimingFunction::easeInEaseOut()};
-  } else {
-    animation->values = {ui::Float(0), ui::Float(1), ui::Float(1)};
-    animation->keyTimes = {0, ui::Float(run / cycle), 1};
-    animation->timingFunctions = {ui::MediaTimingFunction::easeInEaseOut(), ui::MediaTimingFunction::linear()};
-  }
-  return animation;
+/// One stroke property running 0 to 1 in 2 s, `delay` seconds into a 2.5 s cycle that repeats without end.
+std::shared_ptr<ui::Animation> strokeCycle(const std::string& keyPath, double delay) {
+  auto stroke = ui::BasicAnimation::make(keyPath);
+  stroke->fromValue = ui::Float(0);
+  stroke->toValue = ui::Float(1);
+  stroke->beginTime = delay;
+  stroke->duration = 2;
+  stroke->timingFunction = ui::MediaTimingFunction::easeInEaseOut();
+  auto cycle = ui::AnimationGroup::make({stroke});
+  cycle->duration = 2.5;
+  cycle->repeatCount = kForever;
+  return cycle;
+}
+
+/// One turn every 4 s, without end.
+std::shared_ptr<ui::Animation> turning() {
+  auto rotation = ui::BasicAnimation::make("transform.rotation.z");
+  rotation->fromValue = ui::Float(0);
+  rotation->toValue = ui::Float(2 * std::numbers::pi);
+  rotation->duration = 4;
+  rotation->repeatCount = kForever;
+  return rotation;
 }
 } // namespace
 
@@ -39,7 +43,9 @@ std::shared_ptr<CustomSpinnerView> CustomSpinnerView::make() {
   return view;
 }
 
-CustomSpinnerView::CustomSpinnerView() : ui::View(ui::Rect{}) {
+CustomSpinnerView::CustomSpinnerView()
+    : ui::View(ui::Rect{}), strokeEndAnimation_(strokeCycle("strokeEnd", 0)),
+      strokeStartAnimation_(strokeCycle("strokeStart", 0.5)), rotationAnimation_(turning()) {
   setBackgroundColor(ui::Color::clear());
   shapeLayer_->lineWidth = 2;
   setFillColor(Colors::mf(MFColors::white).uiColor());
@@ -74,14 +80,9 @@ void CustomSpinnerView::layoutSubviews() {
 
 void CustomSpinnerView::startAnimating() {
   DUDUV_DCHECK_MAIN_THREAD();
-  shapeLayer_->addAnimation(strokeCycle("strokeEnd", 0), "strokeEnd");
-  shapeLayer_->addAnimation(strokeCycle("strokeStart", 0.5), "strokeStart");
-  auto rotation = ui::BasicAnimation::make("transform.rotation.z");
-  rotation->fromValue = ui::Float(0);
-  rotation->toValue = ui::Float(2 * std::numbers::pi);
-  rotation->duration = 4;
-  rotation->repeatCount = kForever;
-  shapeLayer_->addAnimation(rotation, "rotation");
+  shapeLayer_->addAnimation(strokeEndAnimation_, "strokeEnd");
+  shapeLayer_->addAnimation(strokeStartAnimation_, "strokeStart");
+  shapeLayer_->addAnimation(rotationAnimation_, "rotation");
 }
 
 void CustomSpinnerView::stopAnimating() {

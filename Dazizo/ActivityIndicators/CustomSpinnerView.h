@@ -4,6 +4,7 @@
 #include "Dazizo/Theme/Colors.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/rx/Driver.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/StatusViews.h"
 
@@ -36,6 +37,10 @@ private:
   void applyColors();
 
   std::shared_ptr<ui::ShapeLayer> shapeLayer_ = std::make_shared<ui::ShapeLayer>();
+  /// Built once; every start adds these again.
+  std::shared_ptr<ui::Animation> strokeEndAnimation_;
+  std::shared_ptr<ui::Animation> strokeStartAnimation_;
+  std::shared_ptr<ui::Animation> rotationAnimation_;
   ui::Color fillColor_;
   Colors strokeColor_ = Colors::mf(MFColors::brightSkyBlue);
 };

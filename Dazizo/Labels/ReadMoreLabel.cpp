@@ -5,7 +5,6 @@
 #include "platform/foundation/StringUtils.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace dazizo {
 
@@ -68,10 +67,9 @@ void ReadMoreLabel::setText(const std::optional<std::string>& text) {
 }
 
 int ReadMoreLabel::linesNeeded(const std::string& text) const {
+  // The lines the text engine itself lays out for the text at this width, as the label will draw it.
   const ui::AttributedString measured(text, ui::TextAttributes{.font = font()});
-  const ui::Float height = measured.boundingRect({frame().size.width, 0}).size.height;
-  const ui::Float lineHeight = font().lineHeight();
-  return lineHeight > 0 ? static_cast<int>(std::ceil(height / lineHeight - 1e-6)) : 0;
+  return ui::measureText(measured, frame().size.width, 0, ui::LineBreakMode::byWordWrapping).lineCount;
 }
 
 std::optional<std::size_t> ReadMoreLabel::visibleTextLength() const {

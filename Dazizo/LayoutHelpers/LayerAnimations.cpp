@@ -44,13 +44,18 @@ void animateWidthTo(ui::Layer& layer, std::optional<ui::Float> width, Completion
   layer.setBounds({bounds.origin, {target, bounds.size.height}});
 }
 
-void chamferEdgesTo(ui::Layer& layer, std::optional<ui::Float> radius) {
+std::shared_ptr<ui::BasicAnimation> getCornerRadiusAnimationLayer(const ui::Layer& layer, ui::Float radius) {
   auto animation = BasicAnimation::make("cornerRadius");
   animation->fromValue = layer.cornerRadius;
-  animation->toValue = radius.value_or(layer.bounds().size.height / 2);
+  animation->toValue = radius;
   animation->duration = 0.05;
   animation->timingFunction = MediaTimingFunction::easeIn();
-  layer.addAnimation(animation, "cornerRadius");
+  return animation;
+}
+
+void chamferEdgesTo(ui::Layer& layer, std::optional<ui::Float> radius) {
+  layer.addAnimation(getCornerRadiusAnimationLayer(layer, radius.value_or(layer.bounds().size.height / 2)),
+                     "cornerRadius");
 }
 
 void spinIndefinitely(ui::Layer& layer) {
@@ -101,15 +106,46 @@ void shake(ui::Layer& layer, Completion completion) {
   });
 }
 
-void animateStrokeEnd(ui::ShapeLayer& layer, Completion completion) {
+void addStrokeEndAnimation(ui::Layer& layer, double animationDuration, Completion completion) {
   inTransaction(completion, [&] {
     auto animation = BasicAnimation::make("strokeEnd");
-    animation->fromValue = layer.strokeEnd;
+    animation->fromValue = ui::Float(0);
     animation->toValue = ui::Float(1);
+    animation->duration = animationDuration;
+    animation->timingFunction = MediaTimingFunction::easeIn();
+    animation->fillMode = ui::FillMode::forwards;
+    layer.addAnimation(animation, "strokeEndAnimation");
+  });
+}
+
+void animateStrokeEnd(ui::ShapeLayer& layer, ui::Float from, ui::Float to, Completion completion) {
+  inTransaction(completion, [&] {
+    auto animation = BasicAnimation::make("strokeEnd");
+    animation->fromValue = from;
+    animation->toValue = to;
     animation->timingFunction = MediaTimingFunction::easeInEaseOut();
     layer.addAnimation(animation, "animateStrokeEnd");
   });
-  layer.strokeEnd = 1;
+  layer.strokeEnd = to;
+}
+
+void animateStrokeEnd(ui::ShapeLayer& layer, Completion completion) {
+  animateStrokeEnd(layer, layer.strokeEnd, 1, std::move(completion));
+}
+
+void applyZeplinShadow(ui::Layer& layer, const ui::Color& color, float alpha, ui::Float x, ui::Float y, ui::Float blur,
+                       ui::Float spread) {
+  layer.shadowColor = color.cgColor();
+  layer.shadowOpacity = alpha;
+  layer.shadowOffset = {x, y};
+  layer.shadowRadius = blur / 2;
+  if (spread == 0) {
+    layer.shadowPath = std::nullopt;
+    return;
+  }
+  const ui::Rect bounds = layer.bounds();
+  layer.shadowPath = ui::BezierPath::rect({bounds.origin.x - spread, bounds.origin.y - spread,
+                                           bounds.size.width + 2 * spread, bounds.size.height + 2 * spread});
 }
 
 } // namespace dazizo::layer_ext

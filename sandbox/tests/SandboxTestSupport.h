@@ -33,6 +33,7 @@ using nlohmann::json;
 struct Reply {
   int status = 0;
   std::string text;
+  std::string contentType;
   /// The body as JSON (discarded when it is not JSON).
   json body;
 };
@@ -54,7 +55,8 @@ inline Reply call(std::uint16_t port, http::verb method, const std::string& targ
   boost::beast::flat_buffer buffer;
   http::response<http::string_body> response;
   http::read(socket, buffer, response);
-  return Reply{static_cast<int>(response.result_int()), response.body(), json::parse(response.body(), nullptr, false)};
+  return Reply{static_cast<int>(response.result_int()), response.body(),
+               std::string(response[http::field::content_type]), json::parse(response.body(), nullptr, false)};
 }
 
 /// A session as the app holds it.

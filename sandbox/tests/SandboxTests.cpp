@@ -70,6 +70,9 @@ TEST(SeedDataTest, RefusesAWatchlistNamingAnUnknownScrip) {
   const auto folder = std::filesystem::path(std::getenv("DUDUV_HOME")) / "seed";
   std::filesystem::create_directories(folder);
   for (const auto& entry : std::filesystem::directory_iterator(defaultFixturesFolder())) {
+    if (!entry.is_regular_file()) {
+      continue;
+    }
     std::filesystem::copy_file(entry.path(), folder / entry.path().filename(),
                                std::filesystem::copy_options::overwrite_existing);
   }

@@ -70,6 +70,31 @@ TEST_F(SpinnerTest, ColoursFollowTheAppearance) {
   EXPECT_EQ(spinner->shapeLayer()->strokeColor->hexString(), "#1BACDCFF");
 }
 
+TEST_F(SpinnerTest, DefaultColoursAndAFullStillRingOnceStopped) {
+  EXPECT_EQ(*spinner->shapeLayer()->fillColor, Colors::mf(MFColors::white).uiColor().resolvedColor({}));
+  EXPECT_EQ(spinner->shapeLayer()->strokeColor->hexString(), "#00C1F2FF");
+  spinner->startAnimating();
+  advanceTo(1.0);
+  spinner->stopAnimating();
+  EXPECT_DOUBLE_EQ(shown("strokeStart"), 0);
+  EXPECT_DOUBLE_EQ(shown("strokeEnd"), 1);
+  EXPECT_DOUBLE_EQ(shown("transform.rotation.z"), 0);
+}
+
+TEST_F(SpinnerTest, RepeatedColourChangesLeaveNoHelpersBehindAndTheLatestWinsInDarkMode) {
+  auto window = std::make_shared<ui::Window>();
+  window->addSubview(spinner);
+  for (int i = 0; i < 50; ++i) {
+    spinner->setFillColor(ui::Color::clear(), Colors::mf(MFColors::coolGrey));
+  }
+  spinner->setFillColor(ui::Color::clear(), Colors::mf(MFColors::squash));
+  EXPECT_TRUE(spinner->subviews().empty());
+  ui::TraitCollection dark;
+  dark.userInterfaceStyle = ui::UserInterfaceStyle::dark;
+  window->setTraitOverrides(dark);
+  EXPECT_EQ(*spinner->shapeLayer()->strokeColor, Colors::mf(MFColors::squash).uiColor().resolvedColor(dark));
+}
+
 TEST_F(SpinnerTest, PaginationIndicatorRegistersPerStartAndStopsClean) {
   auto indicator = std::make_shared<CustomPaginationActivityIndicatorView>(ui::Rect{{0, 0}, {40, 40}});
   EXPECT_TRUE(indicator->hidesWhenStopped());

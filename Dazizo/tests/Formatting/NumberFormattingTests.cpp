@@ -246,6 +246,27 @@ TEST(OptionalArithmeticTest, AnAbsentSideLeavesThePresentOneUnchanged) {
   EXPECT_EQ(toDecimal(2.5), foundation::Decimal::fromDouble(2.5));
 }
 
+TEST_F(NumberFormattingTest, CallerFontsAndCompactUnitsSplitAtThePoint) {
+  ui::FontRegistry::registerAppFaces();
+  const Font before = Font::eq(EQFont::latoBold, ZMFontSizes::fontSize22);
+  const Font after = Font::eq(EQFont::latoRegular, ZMFontSizes::fontSize10);
+  const auto amount = toFormattedCurrencyRepresentation(1234.5, currency_visual::VariableFontType{before, after});
+  EXPECT_EQ(amount.amountInString, "₹1,234.50");
+  EXPECT_EQ(fontAt(amount.amountInAttributedString, 0), before.uiFont());
+  EXPECT_EQ(fontAt(amount.amountInAttributedString, 6), after.uiFont());
+
+  // In compact units the rupee sign and whole part take the first font; the point, fraction and unit the second.
+  const auto lakh = toFormattedCurrencyRepresentation(250'000, currency_visual::DefaultWithIndianNumberingSystem{});
+  EXPECT_EQ(lakh.amountInString, "₹2.50 Lakh");
+  EXPECT_EQ(fontAt(lakh.amountInAttributedString, 1),
+            Font::mf(MFFont::robotoCondensedRegular, ZMFontSizes::fontSize12).uiFont());
+  EXPECT_EQ(fontAt(lakh.amountInAttributedString, 6),
+            Font::mf(MFFont::robotoCondensedLight, ZMFontSizes::fontSize12).uiFont());
+  EXPECT_EQ(toFormattedCurrencyRepresentation(30'000'000, currency_visual::DefaultWithIndianNumberingSystem{})
+                .amountInString,
+            "₹3.00 Cr");
+}
+
 TEST(RepresentationTypesTest, FractionDigitsAndRawValues) {
   EXPECT_EQ(getMinFractionDigits(PercentageRepresentationType::twoDigitFraction), 2);
   EXPECT_EQ(getMaxFractionDigits(PercentageRepresentationType::noFraction), 0);

@@ -15,6 +15,17 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit submit button", makeKitSubmitButtonScreen);
   registry.add("Kit buttons", makeKitButtonsScreen);
   registry.add("Kit indicators and progress", makeKitIndicatorsScreen);
+  registry.add("Kit cards and corners", makeKitCardsScreen);
+  registry.add("Kit lines and tickets", makeKitLinesScreen);
+  registry.add("Kit shimmer and gradients", makeKitShimmerScreen);
+  registry.add("Kit stacks and scrolling", makeKitStacksScreen);
+  registry.add("Kit styled buttons", makeKitStyledButtonsScreen);
+  registry.add("Kit read more, counting", makeKitReadMoreCountingScreen);
+  registry.add("Kit spinner, progress bar", makeKitSpinnerProgressScreen);
+  registry.add("Kit signature", makeKitSignatureScreen);
+  registry.add("Kit error view", makeKitErrorViewScreen);
+  registry.add("Kit terms and disclaimer", makeKitTermsScreen);
+  registry.add("Kit percentage bars", makeKitPercentageScreen);
   registry.add("Kit selection controls", makeKitSelectionScreen);
   registry.add("Kit composite views", makeKitCompositeScreen);
   registry.add("Kit rows and headers", makeKitCompositeRowsScreen);

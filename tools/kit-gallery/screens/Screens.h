@@ -19,6 +19,18 @@ std::shared_ptr<ui::ViewController> makeKitLabelsScreen();
 std::shared_ptr<ui::ViewController> makeKitSubmitButtonScreen();
 std::shared_ptr<ui::ViewController> makeKitButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
+std::shared_ptr<ui::ViewController> makeKitCardsScreen();
+std::shared_ptr<ui::ViewController> makeKitLinesScreen();
+std::shared_ptr<ui::ViewController> makeKitShimmerScreen();
+std::shared_ptr<ui::ViewController> makeKitStacksScreen();
+std::shared_ptr<ui::ViewController> makeKitStyledButtonsScreen();
+std::shared_ptr<ui::ViewController> makeKitReadMoreCountingScreen();
+std::shared_ptr<ui::ViewController> makeKitSpinnerProgressScreen();
+std::shared_ptr<ui::ViewController> makeKitSignatureScreen();
+// The kit's cards.
+std::shared_ptr<ui::ViewController> makeKitErrorViewScreen();
+std::shared_ptr<ui::ViewController> makeKitTermsScreen();
+std::shared_ptr<ui::ViewController> makeKitPercentageScreen();
 std::shared_ptr<ui::ViewController> makeKitSelectionScreen();
 std::shared_ptr<ui::ViewController> makeKitCompositeScreen();
 std::shared_ptr<ui::ViewController> makeKitCompositeRowsScreen();
