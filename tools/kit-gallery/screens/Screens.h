@@ -35,5 +35,6 @@ std::shared_ptr<ui::ViewController> makeKitSelectionScreen();
 std::shared_ptr<ui::ViewController> makeKitCompositeScreen();
 std::shared_ptr<ui::ViewController> makeKitCompositeRowsScreen();
 std::shared_ptr<ui::ViewController> makeKitPictureViewsScreen();
+std::shared_ptr<ui::ViewController> makeKitDescribedListsScreen();
 
 } // namespace gallery
