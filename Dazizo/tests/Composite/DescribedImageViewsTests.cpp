@@ -1,15 +1,10 @@
 // The image with a title and a description, and the centred-icon row sharing its view model: descriptions as
 // text, HTML or terms, images given or fetched from the sandbox's media route, the icon and the separator.
-#include "CompositeTestSupport.h"
+#include "MediaSandboxTest.h"
 #include "Dazizo/Assets/ZMUIKit.h"
 #include "Dazizo/Composite/ImageAtCenterWithLabelAndDescriptionView.h"
-#include "platform/networking/APIClient.h"
-#include "sandbox/Sandbox.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <chrono>
 
 using namespace dazizo;
 using dazizo::testing::hex;
@@ -26,39 +21,13 @@ LabelStyle descriptionStyle() {
   return LabelStyle(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize12), Colors::mf(MFColors::battleshipGrey));
 }
 
-class DescribedImageViewsTest : public ::testing::Test {
+class DescribedImageViewsTest : public dazizo::testing::MediaSandboxTest {
 protected:
-  void SetUp() override {
-    networking::APIClient::resetForTesting();
-    ui::takeLayoutDiagnostics();
-    port = backend.start();
-    client = std::make_shared<networking::APIClient>(std::make_shared<networking::URLSession>());
-    service = std::make_shared<UIKitMediaFetchService>(client);
-  }
-  void TearDown() override {
-    client.reset();
-    networking::APIClient::resetForTesting();
-  }
-  /// The address of a media file; each call is new to the process-wide image cache.
-  std::string media(const std::string& name) {
-    static std::atomic<int> run{0};
-    return "http://127.0.0.1:" + std::to_string(port) + "/media/" + name + "?run=" + std::to_string(run++);
-  }
   std::shared_ptr<ImageAndLabelDescriptionView> describedView() {
     return placed(window, makeStyled<ImageAndLabelDescriptionView>(ui::Size{48, 48}, titleStyle(), descriptionStyle(),
                                                                    service),
                   320);
   }
-  void waitFor(const std::function<bool()>& done) {
-    foundation::RunLoop::main().runUntil(done, std::chrono::seconds(10));
-    settle(window);
-  }
-
-  sandbox::Sandbox backend{*sandbox::loadFixtures(sandbox::defaultFixturesFolder())};
-  std::uint16_t port = 0;
-  std::shared_ptr<networking::APIClient> client;
-  std::shared_ptr<UIKitMediaFetchService> service;
-  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();
 };
 
 TEST_F(DescribedImageViewsTest, DescriptionsShowAsTextOrAsHTMLInTheLabelsOwnFontAndColour) {

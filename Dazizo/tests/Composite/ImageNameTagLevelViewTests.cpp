@@ -1,16 +1,11 @@
 // The image, name and tags row (and its arrow variant): images given or fetched from the sandbox, chips whose
 // deep links reach the delegate, the tag row's inset, reuse and insets.
-#include "CompositeTestSupport.h"
+#include "MediaSandboxTest.h"
 #include "Dazizo/Assets/ZMUIKit.h"
 #include "Dazizo/Composite/ImageNameTagLevelView.h"
-#include "platform/networking/APIClient.h"
 #include "platform/networking/testing/FakeAPIClient.h"
-#include "sandbox/Sandbox.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <chrono>
 
 using namespace dazizo;
 using dazizo::testing::placed;
@@ -24,22 +19,8 @@ public:
   std::vector<std::string> links;
 };
 
-class ImageNameTagLevelViewTest : public ::testing::Test {
+class ImageNameTagLevelViewTest : public dazizo::testing::MediaSandboxTest {
 protected:
-  void SetUp() override {
-    networking::APIClient::resetForTesting();
-    port = backend.start();
-    client = std::make_shared<networking::APIClient>(std::make_shared<networking::URLSession>());
-    service = std::make_shared<UIKitMediaFetchService>(client);
-  }
-  void TearDown() override {
-    client.reset();
-    networking::APIClient::resetForTesting();
-  }
-  std::string media(const std::string& name) {
-    static std::atomic<int> run{0};
-    return "http://127.0.0.1:" + std::to_string(port) + "/media/" + name + "?tags=" + std::to_string(run++);
-  }
   ImageNameTagLevelView::AnyViewModel viewModel(ImageNameTagLevelView::Model model,
                                                 std::shared_ptr<UIKitMediaFetchServiceable> with = nullptr) {
     return ImageNameTagLevelView::AnyViewModel(ImageNameTagLevelVM(std::move(model), with ? with : service));
@@ -50,16 +31,6 @@ protected:
     ui::TouchSimulator(*window).tap(frame->convertPoint({frame->bounds().midX(), frame->bounds().midY()}, window.get()));
     settle(window);
   }
-  void waitFor(const std::function<bool()>& done) {
-    foundation::RunLoop::main().runUntil(done, std::chrono::seconds(10));
-    settle(window);
-  }
-
-  sandbox::Sandbox backend{*sandbox::loadFixtures(sandbox::defaultFixturesFolder())};
-  std::uint16_t port = 0;
-  std::shared_ptr<networking::APIClient> client;
-  std::shared_ptr<UIKitMediaFetchService> service;
-  std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>();
   std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
 };
 
