@@ -33,6 +33,9 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit composite views", makeKitCompositeScreen);
   registry.add("Kit remote images", makeKitRemoteImagesScreen);
   registry.add("Kit video", makeKitVideoScreen);
+  registry.add("Kit rows and headers", makeKitCompositeRowsScreen);
+  registry.add("Kit picture views", makeKitPictureViewsScreen);
+  registry.add("Kit described rows and lists", makeKitDescribedListsScreen);
 }
 
 } // namespace gallery

@@ -38,5 +38,8 @@ std::shared_ptr<ui::ViewController> makeKitReturnsCalculatorScreen();
 std::shared_ptr<ui::ViewController> makeKitSelectionScreen();
 std::shared_ptr<ui::ViewController> makeKitCompositeScreen();
 std::shared_ptr<ui::ViewController> makeKitRemoteImagesScreen();
+std::shared_ptr<ui::ViewController> makeKitCompositeRowsScreen();
+std::shared_ptr<ui::ViewController> makeKitPictureViewsScreen();
+std::shared_ptr<ui::ViewController> makeKitDescribedListsScreen();
 
 } // namespace gallery
