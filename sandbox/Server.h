@@ -135,7 +135,7 @@ private:
   /// Closes the listeners and waits, within the bound, until no reply is in flight.
   void drain();
 
-  std::shared_ptr<detail::ServerCore> core;
+  std::shared_ptr<detail::ServerCore> core_;
 };
 
 } // namespace sandbox

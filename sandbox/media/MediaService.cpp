@@ -8,8 +8,8 @@ namespace sandbox {
 
 namespace {
 
-// The pictures are drawn by tools/media-fixtures; videos.json lists the sample videos the media-playback
-// stand-in can play (address, title, duration in seconds, thumbnail).
+/// The pictures are drawn by tools/media-fixtures; videos.json lists the sample videos the media-playback
+/// stand-in can play (address, title, duration in seconds, thumbnail).
 constexpr std::array<StoredFiles::Entry, 9> entries{{
     {"icon-square.png", "image/png"},
     {"banner-wide.png", "image/png"},
