@@ -49,15 +49,15 @@ std::shared_ptr<ui::ViewController> makeKitRemoteImagesScreen() {
                                                : "No sandbox address (DUDUV_SANDBOX_URL): placeholders only",
                                           13));
     stack.addArrangedSubview(kit::caption("The four shapes", 13));
-    stack.addArrangedSubview(kit::row({tile(media("logo.png"), ViewType::borderedSquircle, "bordered squircle"),
-                                       tile(media("logo.png"), ViewType::squircle, "squircle"),
-                                       tile(media("avatar.png"), ViewType::rounded, "rounded"),
-                                       tile(media("banner.png"), ViewType::none, "none")}));
+    stack.addArrangedSubview(kit::row({tile(media("icon-square.png"), ViewType::borderedSquircle, "bordered squircle"),
+                                       tile(media("logo-small.png"), ViewType::squircle, "squircle"),
+                                       tile(media("card-illustration.jpg"), ViewType::rounded, "rounded"),
+                                       tile(media("banner-wide.png"), ViewType::none, "none")}));
     stack.addArrangedSubview(kit::caption("The same address again comes from the cache; a missing one and none "
                                           "show the placeholder",
                                           13));
-    stack.addArrangedSubview(kit::row({tile(media("logo.png"), ViewType::borderedSquircle, "cached"),
-                                       tile(media("no-such-image.png"), ViewType::borderedSquircle, "missing"),
+    stack.addArrangedSubview(kit::row({tile(media("icon-square.png"), ViewType::borderedSquircle, "cached"),
+                                       tile(media("not-an-image.png"), ViewType::borderedSquircle, "not an image"),
                                        tile(std::nullopt, ViewType::borderedSquircle, "no address")}));
   });
 }
