@@ -414,4 +414,20 @@ void Animations::useDefault() {
   immediateSetting().reset();
 }
 
+std::string_view TransitionAnimation::name(Type type) {
+  switch (type) {
+  case Type::fade: return "fade";
+  case Type::moveIn: return "moveIn";
+  case Type::push: return "push";
+  case Type::reveal: return "reveal";
+  case Type::flipFromLeft: return "oglFlip.fromLeft";
+  case Type::flipFromRight: return "oglFlip.fromRight";
+  case Type::flipFromTop: return "oglFlip.fromTop";
+  case Type::flipFromBottom: return "oglFlip.fromBottom";
+  case Type::curlUp: return "pageCurl";
+  case Type::curlDown: return "pageUnCurl";
+  }
+  return "fade";
+}
+
 } // namespace ui

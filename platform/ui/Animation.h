@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -166,13 +167,20 @@ public:
     curlUp,
     curlDown
   };
-  static std::shared_ptr<TransitionAnimation> make(Type type) {
+  /// The side the new content comes from (push, move-in) or the old one leaves by (reveal).
+  enum class Subtype { fromRight, fromLeft, fromTop, fromBottom };
+  static std::shared_ptr<TransitionAnimation> make(Type type, Subtype subtype = Subtype::fromRight) {
     auto t = std::make_shared<TransitionAnimation>();
     t->type = type;
+    t->subtype = subtype;
     return t;
   }
   std::shared_ptr<Animation> copy() const override { return std::make_shared<TransitionAnimation>(*this); }
+  /// The platform's name of a type ("fade", "moveIn", "push", "reveal", "flip…", "curl…"), which callers
+  /// also use as the key they add the transition under.
+  static std::string_view name(Type type);
   Type type = Type::fade;
+  Subtype subtype = Subtype::fromRight;
 };
 
 /// Runs its `animations` together on one layer under one key. The children count their time from the group's

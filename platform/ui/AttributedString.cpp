@@ -166,6 +166,23 @@ void AttributedString::append(const AttributedString& other) {
   normalize();
 }
 
+AttributedString AttributedString::attributedSubstring(TextRange range) const {
+  const std::size_t start = std::min(range.location, length16_);
+  const std::size_t end = std::min(start + range.length, length16_);
+  AttributedString out;
+  out.text_ = text_.substr(byteOffset(start), byteOffset(end) - byteOffset(start));
+  out.length16_ = end - start;
+  for (const Run& r : runs_) {
+    const std::size_t a = std::max(r.range.location, start);
+    const std::size_t b = std::min(r.range.location + r.range.length, end);
+    if (a < b) {
+      out.runs_.push_back({{a - start, b - a}, r.attributes});
+    }
+  }
+  out.normalize();
+  return out;
+}
+
 AttributedString AttributedString::scalingFonts(ContentSizeCategory category) const {
   AttributedString out = *this;
   for (Run& run : out.runs_) {

@@ -99,6 +99,8 @@ public:
   /// Adds to the attributes over `range`; attributes set in `attributes` win.
   void addAttributes(const TextAttributes& attributes, TextRange range);
   void append(const AttributedString& other);
+  /// The characters of `range` (clipped to the string) with their attributes.
+  AttributedString attributedSubstring(TextRange range) const;
   /// A copy laid over `defaults`: the string's own attributes win wherever they are set.
   AttributedString overDefaults(const TextAttributes& defaults) const;
   /// A copy whose scalable fonts (made by `FontMetrics::scaledFont`) are scaled again for `category`.

@@ -38,20 +38,24 @@ void CollectionViewCell::prepareForReuse() {
   highlighted_ = false;
 }
 
-CollectionViewLayoutAttributes
-CollectionViewCell::preferredLayoutAttributesFitting(const CollectionViewLayoutAttributes& a) {
+Size CollectionViewCell::systemLayoutSizeFitting(Size targetSize, LayoutPriority horizontalFittingPriority,
+                                                 LayoutPriority verticalFittingPriority) {
   attachContent();
-  CollectionViewLayoutAttributes out = a;
   bool constrained = false;
   for (const auto& s : contentView_->subviews()) {
     constrained = constrained || !s->translatesAutoresizingMaskIntoConstraints();
   }
   if (!constrained) {
-    return out;
+    return targetSize; // nothing inside sizes the cell: it keeps the size it is offered
   }
-  contentView_->setFrame(Rect(Point{}, a.size()));
-  const Size s = contentView_->systemLayoutSizeFitting(a.size(), layout_priority::fittingSizeLevel,
-                                                       layout_priority::fittingSizeLevel);
+  contentView_->setFrame(Rect(Point{}, targetSize));
+  return contentView_->systemLayoutSizeFitting(targetSize, horizontalFittingPriority, verticalFittingPriority);
+}
+
+CollectionViewLayoutAttributes
+CollectionViewCell::preferredLayoutAttributesFitting(const CollectionViewLayoutAttributes& a) {
+  CollectionViewLayoutAttributes out = a;
+  const Size s = systemLayoutSizeFitting(a.size(), layout_priority::fittingSizeLevel, layout_priority::fittingSizeLevel);
   out.frame.size = {std::ceil(s.width * 3 - 1e-6) / 3, std::ceil(s.height * 3 - 1e-6) / 3};
   return out;
 }
@@ -294,6 +298,16 @@ void CollectionView::registerCell(const std::string& id, CellFactory factory) {
   cellFactories_[id] = std::move(factory);
 }
 
+void CollectionView::registerNib(const Nib& nib, const std::string& reuseIdentifier) {
+  registerCell(reuseIdentifier, [nib]() -> std::shared_ptr<CollectionViewCell> {
+    auto cell = std::dynamic_pointer_cast<CollectionViewCell>(nib.instantiate());
+    if (!cell) {
+      reportLayoutProblem("the interface file '" + nib.name() + "' holds no collection cell");
+    }
+    return cell;
+  });
+}
+
 void CollectionView::registerSupplementaryView(const std::string& kind, const std::string& id,
                                                SupplementaryFactory factory) {
   supplementaryFactories_[kind + "\n" + id] = std::move(factory);
@@ -313,7 +327,9 @@ std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const st
     return nullptr;
   }
   auto cell = f->second();
-  cell->reuseIdentifier_ = id;
+  if (cell) {
+    cell->reuseIdentifier_ = id;
+  }
   return cell;
 }
 

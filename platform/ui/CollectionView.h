@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/IndexPath.h"
+#include "platform/ui/Nib.h"
 #include "platform/ui/ScrollView.h"
 
 #include <functional>
@@ -71,6 +72,12 @@ public:
   std::shared_ptr<View> selectedBackgroundView;
 
   void prepareForReuse() override;
+  /// The content view's constraints solved near the target (the target itself when nothing inside is
+  /// constrained); subclasses may answer their own size.
+  Size systemLayoutSizeFitting(Size targetSize,
+                               LayoutPriority horizontalFittingPriority = layout_priority::fittingSizeLevel,
+                               LayoutPriority verticalFittingPriority = layout_priority::fittingSizeLevel) override;
+  /// The estimate's size replaced by `systemLayoutSizeFitting`, rounded up to the screen's pixels.
   CollectionViewLayoutAttributes preferredLayoutAttributesFitting(const CollectionViewLayoutAttributes& a) override;
   void layoutSubviews() override;
   void didMoveToSuperview() override;
@@ -197,6 +204,8 @@ public:
   void registerCellClass(const std::string& reuseIdentifier) {
     registerCell(reuseIdentifier, [] { return std::make_shared<Cell>(); });
   }
+  /// Cells made from an interface file (`Nib`): each new cell is the file's view, which must be a collection cell.
+  void registerNib(const Nib& nib, const std::string& reuseIdentifier);
   void registerSupplementaryView(const std::string& kind, const std::string& reuseIdentifier,
                                  SupplementaryFactory factory);
   template <class V>

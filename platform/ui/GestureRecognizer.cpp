@@ -217,8 +217,13 @@ void GestureRecognizer::setEnabled(bool enabled) {
   }
 }
 
-void GestureRecognizer::addTarget(const void* target, Action action) {
-  targets_.push_back({target, std::move(action)});
+void GestureRecognizer::addTarget(const void* target, Action action, std::string actionName) {
+  const bool alreadyAdded = !actionName.empty() && std::ranges::any_of(targets_, [&](const Target& t) {
+    return t.identity == target && t.actionName == actionName;
+  });
+  if (!alreadyAdded) {
+    targets_.push_back({target, std::move(action), std::move(actionName)});
+  }
 }
 
 void GestureRecognizer::removeTarget(const void* target) {

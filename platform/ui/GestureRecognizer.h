@@ -4,6 +4,7 @@
 #include "platform/ui/Touch.h"
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,16 +52,23 @@ public:
   std::string name;
 
   /// `target` is an identity for removeTarget (may be null); the action runs on every state change
-  /// past possible (began, changed, ended, cancelled).
-  void addTarget(const void* target, Action action);
+  /// past possible (began, changed, ended, cancelled). A named action that `target` already has is not added
+  /// again (closures without a name cannot be compared and are always added).
+  void addTarget(const void* target, Action action, std::string actionName = {});
+  /// A member function of a target held weakly; adding the same target and member again does nothing.
   template <class T>
   void addTarget(const std::shared_ptr<T>& target, void (T::*action)(GestureRecognizer&)) {
     std::weak_ptr<T> weak = target;
-    addTarget(target.get(), [weak, action](GestureRecognizer& g) {
-      if (auto t = weak.lock()) {
-        ((*t).*action)(g);
-      }
-    });
+    std::string identity(sizeof action, '\0');
+    std::memcpy(identity.data(), &action, sizeof action);
+    addTarget(
+        target.get(),
+        [weak, action](GestureRecognizer& g) {
+          if (auto t = weak.lock()) {
+            ((*t).*action)(g);
+          }
+        },
+        "member:" + identity);
   }
   /// Removes the actions of `target` (every action when null).
   void removeTarget(const void* target);
@@ -93,6 +101,7 @@ private:
   struct Target {
     const void* identity;
     Action action;
+    std::string actionName;
   };
   GestureRecognizerState state_ = GestureRecognizerState::possible;
   View* view_ = nullptr;

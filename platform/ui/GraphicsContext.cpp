@@ -3,11 +3,23 @@
 #include "platform/ui/internal/CairoDraw.h"
 #include "platform/ui/internal/TextEngine.h"
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
 cairo_t* cr(void* p) {
   return static_cast<cairo_t*>(p);
+}
+
+cairo_operator_t cairoOperator(BlendMode mode) {
+  switch (mode) {
+  case BlendMode::normal: return CAIRO_OPERATOR_OVER;
+  case BlendMode::multiply: return CAIRO_OPERATOR_MULTIPLY;
+  case BlendMode::clear: return CAIRO_OPERATOR_CLEAR;
+  case BlendMode::copy: return CAIRO_OPERATOR_SOURCE;
+  }
+  return CAIRO_OPERATOR_OVER;
 }
 } // namespace
 
@@ -36,19 +48,41 @@ void GraphicsContext::fill(const Rect& r) {
   fill(BezierPath::rect(r));
 }
 
+void GraphicsContext::setBlendMode(BlendMode mode) {
+  cairo_set_operator(cr(native_), cairoOperator(mode));
+}
+
+void GraphicsContext::setAlpha(Float alpha) {
+  alpha_ = std::clamp<Float>(alpha, 0, 1);
+}
+
 void GraphicsContext::fill(const BezierPath& path) {
   internal::addPath(cr(native_), path);
-  internal::setColor(cr(native_), fill_);
+  internal::setColor(cr(native_), fill_, alpha_);
   cairo_set_fill_rule(cr(native_), path.usesEvenOddFillRule ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
   cairo_fill(cr(native_));
 }
 
 void GraphicsContext::stroke(const BezierPath& path) {
   internal::addPath(cr(native_), path);
-  internal::setColor(cr(native_), stroke_);
+  internal::setColor(cr(native_), stroke_, alpha_);
   cairo_set_line_width(cr(native_), path.lineWidth > 0 ? path.lineWidth : lineWidth_);
   internal::setLineStyle(cr(native_), path.lineCapStyle, path.lineJoinStyle);
   cairo_stroke(cr(native_));
+}
+
+void GraphicsContext::strokePath() {
+  internal::addPath(cr(native_), path_);
+  internal::setColor(cr(native_), stroke_, alpha_);
+  cairo_set_line_width(cr(native_), lineWidth_);
+  internal::setLineStyle(cr(native_), lineCap_, lineJoin_);
+  cairo_stroke(cr(native_));
+  path_.removeAllPoints();
+}
+
+void GraphicsContext::fillPath() {
+  fill(path_);
+  path_.removeAllPoints();
 }
 
 void GraphicsContext::drawText(const AttributedString& text, const Rect& rect, int numberOfLines,
@@ -68,7 +102,14 @@ void GraphicsContext::drawText(const AttributedString& text, const Rect& rect, i
 }
 
 void GraphicsContext::drawImage(const Image& image, const Rect& rect, std::optional<Color> tint) {
-  internal::drawImage(cr(native_), image, rect, tint);
+  internal::drawImage(cr(native_), image, rect, tint, alpha_);
+}
+
+void GraphicsContext::drawImage(const Image& image, const Rect& rect, BlendMode mode, Float alpha) {
+  cairo_save(cr(native_));
+  setBlendMode(mode);
+  internal::drawImage(cr(native_), image, rect, std::nullopt, alpha_ * std::clamp<Float>(alpha, 0, 1));
+  cairo_restore(cr(native_));
 }
 
 } // namespace ui

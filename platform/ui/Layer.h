@@ -179,6 +179,8 @@ public:
   Float lineDashPhase = 0;
   LineJoin lineJoin = LineJoin::miter;
   LineCap lineCap = LineCap::butt;
+  /// Miter joins longer than this many line widths are drawn bevelled.
+  Float miterLimit = 10;
   Float strokeStart = 0;
   Float strokeEnd = 1;
   bool evenOddFill = false;

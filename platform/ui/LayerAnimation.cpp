@@ -367,6 +367,9 @@ std::optional<AnimationValue> ShapeLayer::valueForKeyPath(std::string_view k) co
   if (k == "lineDashPhase") {
     return AnimationValue(lineDashPhase);
   }
+  if (k == "miterLimit") {
+    return AnimationValue(miterLimit);
+  }
   return Layer::valueForKeyPath(k);
 }
 
@@ -392,6 +395,9 @@ bool ShapeLayer::setValueForKeyPath(std::string_view k, const AnimationValue& v)
   }
   if (k == "strokeEnd") {
     return setFloat(v, strokeEnd);
+  }
+  if (k == "miterLimit") {
+    return setFloat(v, miterLimit);
   }
   if (k == "lineDashPhase") {
     return setFloat(v, lineDashPhase);

@@ -51,7 +51,7 @@ void concat(cairo_t* cr, const AffineTransform& t) {
   cairo_transform(cr, &m);
 }
 
-void drawImage(cairo_t* cr, const Image& image, const Rect& rect, std::optional<Color> tint) {
+void drawImage(cairo_t* cr, const Image& image, const Rect& rect, std::optional<Color> tint, double alpha) {
   // Drawn as shown: turned by the image's orientation.
   const auto bitmap = image.orientedBitmap();
   if (!bitmap || bitmap->width == 0 || bitmap->height == 0 || rect.isEmpty()) {
@@ -86,11 +86,11 @@ void drawImage(cairo_t* cr, const Image& image, const Rect& rect, std::optional<
     }
     if (tint) {
       // A template image is its alpha, painted in the tint.
-      setColor(cr, *tint);
+      setColor(cr, *tint, alpha);
       cairo_mask(cr, pattern);
     } else {
       cairo_set_source(cr, pattern);
-      cairo_paint(cr);
+      cairo_paint_with_alpha(cr, alpha);
     }
     cairo_pattern_destroy(pattern);
     cairo_restore(cr);
@@ -290,6 +290,7 @@ void drawShape(cairo_t* cr, const ShapeLayer& s) {
     setColor(cr, *s.strokeColor);
     cairo_set_line_width(cr, s.lineWidth);
     setLineStyle(cr, s.lineCap, s.lineJoin);
+    cairo_set_miter_limit(cr, s.miterLimit);
     if (s.strokeStart > 0 || s.strokeEnd < 1) {
       // Partial strokes: one dash covering the visible part of the path.
       const double length = pathLength(cr);

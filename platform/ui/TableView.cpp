@@ -197,6 +197,18 @@ void TableView::registerCell(const std::string& reuseIdentifier, CellFactory fac
   factories_[reuseIdentifier] = std::move(factory);
 }
 
+void TableView::registerNib(const Nib& nib, const std::string& reuseIdentifier) {
+  registerCell(reuseIdentifier, [nib](const std::string& id) -> std::shared_ptr<TableViewCell> {
+    auto cell = std::dynamic_pointer_cast<TableViewCell>(nib.instantiate());
+    if (!cell) {
+      reportLayoutProblem("the interface file '" + nib.name() + "' holds no table cell");
+      return nullptr;
+    }
+    cell->reuseIdentifier_ = id;
+    return cell;
+  });
+}
+
 std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& reuseIdentifier) {
   auto it = pool_.find(reuseIdentifier);
   if (it == pool_.end() || it->second.empty()) {

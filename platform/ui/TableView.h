@@ -4,6 +4,7 @@
 
 #include "platform/ui/IndexPath.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Nib.h"
 #include "platform/ui/ScrollView.h"
 
 #include <functional>
@@ -65,6 +66,7 @@ public:
   void attachContent();
 
 private:
+  friend class TableView;
   void placeContentView();
 
   TableViewCellStyle style_;
@@ -147,6 +149,8 @@ public:
     registerCell(reuseIdentifier,
                  [](const std::string& id) { return std::make_shared<Cell>(TableViewCellStyle::defaultStyle, id); });
   }
+  /// Cells made from an interface file (`Nib`): each new cell is the file's view, which must be a table cell.
+  void registerNib(const Nib& nib, const std::string& reuseIdentifier);
   /// A queued cell with the identifier (prepared for reuse), else a new one of the registered class; null when
   /// the identifier was never registered.
   std::shared_ptr<TableViewCell> dequeueReusableCell(const std::string& reuseIdentifier, const IndexPath& indexPath);

@@ -2,10 +2,12 @@
 
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/foundation/StringUtils.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/internal/TextFlow.h"
 
 #include <cmath>
 
@@ -15,7 +17,29 @@ namespace sf = foundation::string_format;
 
 TextView::TextView() : TextView(Rect::zero()) {}
 
-TextView::TextView(const Rect& frame) : ScrollView(frame), font_(Font::systemFont(12)), textColor_(Color::label()) {}
+TextView::TextView(const Rect& frame) : ScrollView(frame), font_(Font::systemFont(12)), textColor_(Color::label()) {
+  container_.setChangeHandler([this] { textContainerDidChange(); });
+}
+
+void TextView::textContainerDidChange() {
+  invalidateIntrinsicContentSize();
+  setNeedsLayout();
+  setNeedsDisplay();
+}
+
+std::optional<LineBreakMode> TextView::lineBreakOverride() const {
+  // Word wrapping is the container's default: paragraph styles of the text keep their own mode then.
+  const LineBreakMode mode = container_.lineBreakMode();
+  return mode == LineBreakMode::byWordWrapping ? std::nullopt : std::optional(mode);
+}
+
+std::vector<Rect> TextView::exclusionRects() const {
+  std::vector<Rect> rects;
+  for (const BezierPath& path : container_.exclusionPaths()) {
+    rects.push_back(path.bounds());
+  }
+  return rects;
+}
 
 void TextView::setText(std::string text) {
   text_ = AttributedString(std::move(text));
@@ -77,10 +101,16 @@ void TextView::setSelectedRange(TextRange range) {
 }
 
 Size TextView::textSize(Float width) const {
-  const Float lineWidth = width - inset_.left - inset_.right - 2 * lineFragmentPadding;
+  const Float containerWidth = width - inset_.left - inset_.right;
+  const Float lineWidth = containerWidth - 2 * lineFragmentPadding;
   const AttributedString shown =
       text_.length() ? attributedText() : AttributedString(" ", TextAttributes{.font = font_});
-  const Size s = shown.boundingRect({std::max<Float>(1, lineWidth), 0}).size;
+  if (!container_.exclusionPaths().empty()) {
+    const internal::FlowedText flowed = internal::flowText(shown, std::max<Float>(1, containerWidth), exclusionRects(),
+                                                           lineFragmentPadding, lineBreakOverride());
+    return {std::ceil(containerWidth) + inset_.left + inset_.right, std::ceil(flowed.height) + inset_.top + inset_.bottom};
+  }
+  const Size s = measureText(shown, std::max<Float>(1, lineWidth), 0, lineBreakOverride()).size;
   return {std::ceil(s.width) + inset_.left + inset_.right + 2 * lineFragmentPadding,
           std::ceil(s.height) + inset_.top + inset_.bottom};
 }
@@ -113,14 +143,43 @@ void TextView::layoutSubviews() {
 }
 
 void TextView::draw(const Rect&, GraphicsContext& context) {
-  const Rect r = bounds().inset(inset_).insetBy(lineFragmentPadding, 0);
-  context.drawText(attributedText(), Rect(r.minX(), r.minY(), r.width(), textSize(bounds().width()).height));
+  const AttributedString shown = attributedText();
+  if (container_.exclusionPaths().empty()) {
+    const Rect r = bounds().inset(inset_).insetBy(lineFragmentPadding, 0);
+    context.drawText(shown, Rect(r.minX(), r.minY(), r.width(), textSize(bounds().width()).height), 0,
+                     lineBreakOverride());
+    return;
+  }
+  const Rect container = bounds().inset(inset_);
+  const internal::FlowedText flowed = internal::flowText(shown, std::max<Float>(1, container.width()), exclusionRects(),
+                                                         lineFragmentPadding, lineBreakOverride());
+  for (const internal::LineFragment& fragment : flowed.fragments) {
+    context.drawText(shown.attributedSubstring(fragment.range), fragment.rect.offsetBy(container.minX(), container.minY()),
+                     1, lineBreakOverride());
+  }
 }
 
 void TextView::touchesEnded(const TouchSet& touches) {
   ScrollView::touchesEnded(touches);
-  if (!touches.empty() && isEditable && !isFirstResponder() && bounds().contains(touches.front()->location(this))) {
+  if (touches.empty() || !bounds().contains(touches.front()->location(this))) {
+    return;
+  }
+  if (isEditable && !isFirstResponder()) {
     becomeFirstResponder();
+    return;
+  }
+  if (!isEditable) {
+    tapLinkAt(touches.front()->location(this));
+  }
+}
+
+void TextView::tapLinkAt(Point point) {
+  const Rect container = bounds().inset(inset_);
+  const auto index = internal::characterIndexAt(attributedText(), std::max<Float>(1, container.width()),
+                                                exclusionRects(), lineFragmentPadding, lineBreakOverride(),
+                                                {point.x - container.minX(), point.y - container.minY()});
+  if (index) {
+    simulateTapLink(*index);
   }
 }
 
@@ -212,9 +271,10 @@ bool TextView::simulateTapLink(std::size_t index) {
   if (!a.link || !isSelectable) {
     return false;
   }
-  if (auto d = textViewDelegate.lock()) {
-    return d->shouldInteractWithURL(*this, *a.link, effective);
+  if (auto d = textViewDelegate.lock(); d && !d->shouldInteractWithURL(*this, *a.link, effective)) {
+    return false;
   }
+  Application::shared().open(*a.link);
   return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/TextContainer.h"
 #include "platform/ui/TextInput.h"
 
 namespace ui {
@@ -52,6 +53,9 @@ public:
   void setTextContainerInset(const EdgeInsets& insets);
   /// Padding at each end of a line inside the container.
   Float lineFragmentPadding = 5;
+  /// Exclusion paths and line-break mode; changing them lays the text out again.
+  TextContainer& textContainer() { return container_; }
+  const TextContainer& textContainer() const { return container_; }
   KeyboardType keyboardType = KeyboardType::defaultType;
   ReturnKeyType returnKeyType = ReturnKeyType::defaultType;
   std::shared_ptr<View> inputAccessoryView;
@@ -70,7 +74,8 @@ public:
   virtual void deleteBackward();
   /// A tap on an editable text view makes it first responder.
   void touchesEnded(const TouchSet& touches) override;
-  /// A tap on the link at a UTF-16 index: asks the delegate; true when the platform would open it.
+  /// A tap on the link at a UTF-16 index: asks the delegate and, when it allows, opens the URL through
+  /// `Application::shared().open`; true when opened. A tap on a link of a non-editable text view does the same.
   bool simulateTapLink(std::size_t utf16Index);
 
   /// With scrolling off, the text's height plus the container inset at the view's width.
@@ -89,6 +94,10 @@ protected:
 private:
   bool applyChange(TextRange range, const std::string& replacement);
   Size textSize(Float width) const;
+  void textContainerDidChange();
+  std::vector<Rect> exclusionRects() const;
+  std::optional<LineBreakMode> lineBreakOverride() const;
+  void tapLinkAt(Point point);
 
   AttributedString text_;
   bool attributed_ = false;
@@ -97,6 +106,7 @@ private:
   EdgeInsets inset_{8, 0, 8, 0};
   TextRange selection_;
   Float layoutWidth_ = 0;
+  TextContainer container_;
 };
 
 } // namespace ui

@@ -40,6 +40,11 @@ struct TraitCollection {
 
   bool operator==(const TraitCollection&) const = default;
 
+  /// True when colours may resolve differently under the two collections (their appearance styles differ).
+  bool hasDifferentColorAppearance(const TraitCollection& other) const {
+    return userInterfaceStyle != other.userInterfaceStyle;
+  }
+
   /// Fields of `overlay` that are specified replace this collection's.
   TraitCollection merging(const TraitCollection& overlay) const;
 

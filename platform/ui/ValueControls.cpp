@@ -100,6 +100,7 @@ void SegmentedControl::setSelectedSegmentIndex(int index) {
 void SegmentedControl::setTitleTextAttributes(const TextAttributes& attributes, ControlState state) {
   attributes_[static_cast<std::uint32_t>(state)] = attributes;
   invalidateIntrinsicContentSize();
+  setNeedsDisplay();
 }
 
 std::optional<TextAttributes> SegmentedControl::titleTextAttributes(ControlState state) const {
@@ -116,6 +117,7 @@ void SegmentedControl::simulateSelectSegment(int index) {
   }
   const int old = selected_;
   selected_ = isMomentary ? kNoSegment : index;
+  setNeedsDisplay();
   if (isMomentary || old != index) {
     sendActions(ControlEvents::valueChanged);
   }
@@ -133,7 +135,11 @@ Size SegmentedControl::intrinsicContentSize() const {
       widest = std::max(widest, s.image->size().width);
     }
   }
-  return {std::ceil((widest + 24) * static_cast<Float>(segments_.size())), 32};
+  Float dividers = 0;
+  for (int i = 0; i + 1 < numberOfSegments(); ++i) {
+    dividers += dividerWidth(i);
+  }
+  return {std::ceil((widest + 24) * static_cast<Float>(segments_.size()) + dividers), 32};
 }
 
 // ---- slider ----

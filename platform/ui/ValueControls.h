@@ -7,8 +7,12 @@
 #include "platform/ui/Image.h"
 
 #include <map>
+#include <tuple>
 
 namespace ui {
+
+/// Bar heights an appearance image is given for (the platform's bar metrics).
+enum class BarMetrics { defaultMetrics, compact, defaultPrompt, compactPrompt };
 
 class SegmentedControl : public Control {
 public:
@@ -37,11 +41,34 @@ public:
   void setTitleTextAttributes(const TextAttributes& attributes, ControlState state);
   std::optional<TextAttributes> titleTextAttributes(ControlState state) const;
 
+  /// The control's background per state (a state without one shows the normal one); the selected segment
+  /// shows the selected state's image under it, a disabled segment the disabled one's.
+  void setBackgroundImage(std::optional<Image> image, ControlState state,
+                          BarMetrics metrics = BarMetrics::defaultMetrics);
+  std::optional<Image> backgroundImage(ControlState state, BarMetrics metrics = BarMetrics::defaultMetrics) const;
+  /// The image between two segments in the given states (left, right); a pair without one shows the
+  /// normal/normal image, and without that the standard divider line. Its width is the divider's width.
+  void setDividerImage(std::optional<Image> image, ControlState leftState, ControlState rightState,
+                       BarMetrics metrics = BarMetrics::defaultMetrics);
+  std::optional<Image> dividerImage(ControlState leftState, ControlState rightState,
+                                    BarMetrics metrics = BarMetrics::defaultMetrics) const;
+  /// The state a segment is drawn in: selected, disabled (the control's or the segment's) or normal.
+  ControlState segmentState(int index) const;
+  /// Where segment `index` is drawn (bounds coordinates): equal widths between the dividers.
+  Rect segmentRect(int index) const;
+
   /// As a tap on a segment: selects it (if enabled) and sends valueChanged when it changed.
   void simulateSelectSegment(int index);
   Size intrinsicContentSize() const override;
+  void draw(const Rect& rect, GraphicsContext& context) override;
 
 private:
+  using ImageKey = std::tuple<std::uint32_t, std::uint32_t, BarMetrics>;
+  Float dividerWidth(int leftIndex) const;
+  void drawBackground(GraphicsContext& context) const;
+  void drawDividers(GraphicsContext& context) const;
+  void drawContents(GraphicsContext& context) const;
+
   struct Segment {
     std::optional<std::string> title;
     std::optional<Image> image;
@@ -50,6 +77,8 @@ private:
   std::vector<Segment> segments_;
   int selected_ = kNoSegment;
   std::map<std::uint32_t, TextAttributes> attributes_;
+  std::map<ImageKey, Image> backgroundImages_;
+  std::map<ImageKey, Image> dividerImages_;
 };
 
 class Slider : public Control {

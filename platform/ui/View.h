@@ -3,6 +3,7 @@
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Geometry.h"
+#include "platform/ui/InterfaceAttribute.h"
 #include "platform/ui/Layer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TraitCollection.h"
@@ -94,6 +95,11 @@ public:
   /// The nearest ancestor (or self) that is a window.
   View* window();
   virtual bool isWindow() const { return false; }
+
+  /// Called once a view made from an interface file (`Nib`) has its attributes; overrides call the base first.
+  virtual void awakeFromNib() {}
+  /// An attribute an interface file sets by key; true when the view takes the key (none by default).
+  virtual bool setInterfaceAttribute(const std::string& /*key*/, const InterfaceAttribute& /*value*/) { return false; }
 
   virtual void willMoveToSuperview(View* /*newSuperview*/) {}
   virtual void didMoveToSuperview() {}
@@ -199,9 +205,13 @@ public:
 
   virtual Size sizeThatFits(Size size) const;
   void sizeToFit();
+  /// Targets for `systemLayoutSizeFitting`: the smallest and the largest size the constraints allow.
+  static constexpr Size layoutFittingCompressedSize{0, 0};
+  static constexpr Size layoutFittingExpandedSize{10000000, 10000000};
   /// The smallest (or largest) size the view's constraints allow near `targetSize`, the width and height held
-  /// at the fitting priorities (fittingSizeLevel by default: the target is only a preference).
-  Size systemLayoutSizeFitting(Size targetSize,
+  /// at the fitting priorities (fittingSizeLevel by default: the target is only a preference). Subclasses may
+  /// answer their own size (defaults are those of this declaration).
+  virtual Size systemLayoutSizeFitting(Size targetSize,
                                LayoutPriority horizontalFittingPriority = layout_priority::fittingSizeLevel,
                                LayoutPriority verticalFittingPriority = layout_priority::fittingSizeLevel);
 

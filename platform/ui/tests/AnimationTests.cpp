@@ -1,5 +1,6 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/View.h"
 #include "platform/ui/ViewAnimation.h"
 
@@ -564,4 +565,26 @@ TEST_F(AnimationTest, RemovingAGroupMidwayEndsItUnfinishedAndRestoresEveryChilds
   EXPECT_EQ(events, (std::vector<std::string>{"group start", "group removed"}));
   advance(1);
   EXPECT_EQ(events, (std::vector<std::string>{"group start", "group removed"}));
+}
+
+TEST_F(AnimationTest, PushTransitionsKeepTheirSideAndEndAfterTheirDuration) {
+  using T = TransitionAnimation;
+  for (const T::Subtype side : {T::Subtype::fromTop, T::Subtype::fromBottom}) {
+    auto label = View::make<Label>(Rect(0, 0, 80, 20));
+    auto push = T::make(T::Type::push, side);
+    push->duration = 0.5;
+    push->timingFunction = MediaTimingFunction::easeInEaseOut();
+    label->layer()->addAnimation(push, std::string(T::name(T::Type::push)));
+    label->setText("LIVE"); // the content changes at once; the transition shows it sliding in
+    EXPECT_EQ(label->text(), "LIVE");
+    const auto running = std::dynamic_pointer_cast<const T>(label->layer()->animation("push"));
+    ASSERT_NE(running, nullptr);
+    EXPECT_EQ(running->type, T::Type::push);
+    EXPECT_EQ(running->subtype, side);
+    advance(0.49);
+    EXPECT_NE(label->layer()->animation("push"), nullptr);
+    advance(0.02);
+    EXPECT_EQ(label->layer()->animation("push"), nullptr);
+  }
+  EXPECT_EQ(T::make(T::Type::moveIn)->subtype, T::Subtype::fromRight); // the platform's default side
 }

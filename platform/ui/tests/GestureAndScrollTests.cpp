@@ -293,3 +293,37 @@ TEST(ScrollView, TouchDragsThroughThePanRecogniser) {
   touches.drag({100, 400}, {100, 200}, 4, 0.05);
   EXPECT_NEAR(scroll->contentOffset().y, 200 + 0.325 * 1000, 0.01); // 50 points per 0.05 s
 }
+
+namespace {
+struct TapCounter {
+  int taps = 0;
+  void tapped(GestureRecognizer&) { ++taps; }
+  void other(GestureRecognizer&) { taps += 100; }
+};
+} // namespace
+
+TEST_F(GestureTest, AddingTheSameTargetAndActionTwiceRunsItOnce) {
+  auto counter = std::make_shared<TapCounter>();
+  auto tap = std::make_shared<TapGestureRecognizer>();
+  tap->addTarget(counter, &TapCounter::tapped);
+  tap->addTarget(counter, &TapCounter::tapped);
+  int named = 0;
+  tap->addTarget(counter.get(), [&](GestureRecognizer&) { ++named; }, "count");
+  tap->addTarget(counter.get(), [&](GestureRecognizer&) { ++named; }, "count");
+  int anonymous = 0;
+  tap->addTarget(nullptr, [&](GestureRecognizer&) { ++anonymous; });
+  tap->addTarget(nullptr, [&](GestureRecognizer&) { ++anonymous; });
+  target->addGestureRecognizer(tap);
+  touches.tap({50, 150});
+  EXPECT_EQ(counter->taps, 1);
+  EXPECT_EQ(named, 1);
+  EXPECT_EQ(anonymous, 2); // closures without a name are never the same action
+
+  // Another member function, or the same one of another target, is a different action.
+  auto second = std::make_shared<TapCounter>();
+  tap->addTarget(counter, &TapCounter::other);
+  tap->addTarget(second, &TapCounter::tapped);
+  touches.tap({50, 150});
+  EXPECT_EQ(counter->taps, 1 + 1 + 100);
+  EXPECT_EQ(second->taps, 1);
+}

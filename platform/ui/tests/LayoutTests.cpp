@@ -314,3 +314,35 @@ TEST_F(LayoutTest, LayoutMarginsGuideAndFirstBaselineOfPlainViews) {
   expectFrame(*v, Rect(20, 100, 325, 40));
   expectFrame(*dot, Rect(0, 129, 5, 5));
 }
+
+TEST_F(LayoutTest, FittingSizeConstantsGiveTheSmallestAndTheLargestSizeTheConstraintsAllow) {
+  auto container = autoView();
+  auto content = std::make_shared<SizedView>(Size{120, 30});
+  container->addSubview(content);
+  auto atMost = container->heightAnchor().constraintLessThanOrEqualToConstant(200);
+  LayoutConstraint::activate({content->leadingAnchor().constraint(container->leadingAnchor()),
+                              content->trailingAnchor().constraint(container->trailingAnchor()),
+                              content->topAnchor().constraint(container->topAnchor()),
+                              content->bottomAnchor().constraintLessThanOrEqual(container->bottomAnchor()),
+                              atMost});
+  EXPECT_EQ(View::layoutFittingCompressedSize, (Size{0, 0}));
+  EXPECT_NEAR(container->systemLayoutSizeFitting(View::layoutFittingCompressedSize).height, 30, 1e-6);
+  // Expanded: the height grows up to what the constraints allow; the width, hugged, stays at the content's.
+  const Size expanded = container->systemLayoutSizeFitting(View::layoutFittingExpandedSize);
+  EXPECT_NEAR(expanded.height, 200, 1e-6);
+  EXPECT_NEAR(expanded.width, 120, 1e-6);
+}
+
+namespace {
+/// A view that answers its own fitting size, as self-sizing chips do.
+struct FixedFittingView : View {
+  Size systemLayoutSizeFitting(Size target, LayoutPriority, LayoutPriority) override {
+    return {target.width + 10, 44};
+  }
+};
+} // namespace
+
+TEST_F(LayoutTest, SystemLayoutSizeFittingIsOverridable) {
+  std::shared_ptr<View> view = std::make_shared<FixedFittingView>();
+  EXPECT_EQ(view->systemLayoutSizeFitting({100, 0}), (Size{110, 44}));
+}

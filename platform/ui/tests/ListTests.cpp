@@ -608,3 +608,84 @@ TEST(TableViewCellLayout, TooLongLineWithEqualPrioritiesKeepsEveryEdgeInsideTheC
   }
   EXPECT_TRUE(takeLayoutDiagnostics().empty());
 }
+
+namespace {
+/// A chip: a label with fixed padding, sized by its text.
+struct ChipCell : CollectionViewCell {
+  ChipCell() {
+    label->setTranslatesAutoresizingMaskIntoConstraints(false);
+    label->setFont(Font::systemFont(14));
+    contentView()->addSubview(label);
+    LayoutConstraint::activate({label->leadingAnchor().constraint(contentView()->leadingAnchor(), 12),
+                                label->trailingAnchor().constraint(contentView()->trailingAnchor(), -12),
+                                label->topAnchor().constraint(contentView()->topAnchor(), 6),
+                                label->bottomAnchor().constraint(contentView()->bottomAnchor(), -6)});
+  }
+  std::shared_ptr<Label> label = std::make_shared<Label>();
+};
+
+/// A cell that answers its own fitting size: as wide as its title has characters × 10, always 30 high.
+struct FixedChipCell : ChipCell {
+  Size systemLayoutSizeFitting(Size, LayoutPriority, LayoutPriority) override {
+    return {10 * static_cast<Float>(label->text().size()), 30};
+  }
+};
+
+struct Chips : CollectionViewDataSource {
+  std::string identifier = "Chip";
+  std::vector<std::string> titles{"All", "Large cap", "IT", "Banking and finance", "Pharma"};
+  int numberOfItems(CollectionView&, int) override { return static_cast<int>(titles.size()); }
+  std::shared_ptr<CollectionViewCell> cellForItem(CollectionView& cv, const IndexPath& p) override {
+    auto cell = std::static_pointer_cast<ChipCell>(cv.dequeueReusableCell(identifier, p));
+    cell->label->setText(titles[static_cast<std::size_t>(p.item())]);
+    return cell;
+  }
+};
+} // namespace
+
+TEST(CollectionView, HorizontalSelfSizingCellsTakeTheirMeasuredWidthsInOneRow) {
+  FontRegistry::registerAppFaces();
+  for (const bool ownFitting : {false, true}) {
+    auto layout = std::make_shared<CollectionViewFlowLayout>();
+    layout->scrollDirection = CollectionViewScrollDirection::horizontal;
+    layout->estimatedItemSize = {80, 30};
+    layout->minimumInteritemSpacing = 8;
+    layout->minimumLineSpacing = 8;
+    auto cv = std::make_shared<CollectionView>(Rect(0, 0, 200, 40), layout);
+    auto chips = std::make_shared<Chips>();
+    if (ownFitting) {
+      cv->registerCellClass<FixedChipCell>("Chip");
+    } else {
+      cv->registerCellClass<ChipCell>("Chip");
+    }
+    cv->dataSource = chips;
+    cv->layoutIfNeeded();
+
+    Float x = 0;
+    Float previousWidth = 0;
+    for (int i = 0; i < static_cast<int>(chips->titles.size()); ++i) {
+      const auto a = cv->layoutAttributesForItem({i, 0});
+      ASSERT_TRUE(a) << i;
+      const std::string& title = chips->titles[static_cast<std::size_t>(i)];
+      if (ownFitting) {
+        EXPECT_EQ(a->frame.size, (Size{10 * static_cast<Float>(title.size()), 30})) << title;
+      } else {
+        // The label's width plus 24 points of padding, not the 80-point estimate.
+        const Float text = AttributedString(title, TextAttributes{.font = Font::systemFont(14)}).size().width;
+        EXPECT_NEAR(a->frame.width(), std::ceil(text) + 24, 1e-6) << title;
+        EXPECT_NE(a->frame.width(), 80);
+      }
+      EXPECT_NEAR(a->frame.minX(), x, 1e-6) << title; // one row, left to right, 8 points apart
+      x = a->frame.maxX() + 8;
+      previousWidth = a->frame.width();
+    }
+    EXPECT_NEAR(layout->collectionViewContentSize().width, x - 8, 1e-6);
+    EXPECT_GT(previousWidth, 0);
+    // Scrolling to the end shows the last chip in a cell of its measured width.
+    cv->scrollToItem({4, 0}, CollectionViewScrollPosition::right, false);
+    cv->layoutIfNeeded();
+    const auto last = cv->cellForItem({4, 0});
+    ASSERT_NE(last, nullptr);
+    EXPECT_NEAR(last->frame().width(), previousWidth, 1e-6);
+  }
+}

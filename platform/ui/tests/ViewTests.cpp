@@ -120,6 +120,23 @@ TEST(ViewTraits, PropagateFromWindowAndNotifyChanges) {
   EXPECT_EQ(watcher->seen.size(), 3u);
 }
 
+TEST(ViewTraits, ColourAppearanceChangesOnlyWithTheStyle) {
+  using S = UserInterfaceStyle;
+  struct Case {
+    TraitCollection a, b;
+    bool different;
+  };
+  const TraitCollection light{.userInterfaceStyle = S::light};
+  const TraitCollection dark{.userInterfaceStyle = S::dark};
+  TraitCollection lightLargeText = light;
+  lightLargeText.preferredContentSizeCategory = ContentSizeCategory::accessibilityLarge;
+  lightLargeText.horizontalSizeClass = UserInterfaceSizeClass::regular;
+  for (const Case& c : {Case{light, dark, true}, Case{dark, light, true}, Case{light, light, false},
+                        Case{light, lightLargeText, false}, Case{TraitCollection{}, dark, true}}) {
+    EXPECT_EQ(c.a.hasDifferentColorAppearance(c.b), c.different);
+  }
+}
+
 TEST(ViewAppearance, TintInheritsAndFlagsAreStored) {
   auto root = View::make();
   auto child = View::make();
