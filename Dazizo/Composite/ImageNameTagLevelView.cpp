@@ -204,10 +204,20 @@ void ImageNameTagLevelView::prepareForReuse() {
 void ImageNameTagLevelView::layoutSubviews() {
   ZMView::layoutSubviews();
   imageView_->layoutIfNeeded();
+  excludeImageFromTitle();
   tagScrollView_->layoutIfNeeded();
   const ui::Float padding = title_->lineFragmentPadding;
   const bool belowImage = tagScrollView_->frame().minY() >= imageView_->frame().maxY();
   tagScrollView_->setContentInset({0, belowImage ? padding : imageView_->bounds().size.width + padding, 0, 0});
+}
+
+void ImageNameTagLevelView::excludeImageFromTitle() {
+  const ui::Rect imageArea{{0, 0}, imageView_->bounds().size};
+  const auto& paths = title_->textContainer().exclusionPaths();
+  if (paths.size() == 1 && paths.front().bounds() == imageArea) {
+    return;
+  }
+  title_->textContainer().setExclusionPaths({ui::BezierPath::rect(imageArea)});
 }
 
 ImageNameTagLevelArrowView::ImageNameTagLevelArrowView(StyledCreation creation, const UIViewStyleable& style)

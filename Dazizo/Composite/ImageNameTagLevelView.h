@@ -67,7 +67,7 @@ public:
   /// Removes the chips, ends the bindings (a pending image load too) and clears the image.
   void prepareForReuse() override;
   std::shared_ptr<ui::View> containerView() const override { return containerView_; }
-  /// The platform's layout, then the tag row's inset: it starts under the title's text.
+  /// The platform's layout, then the title flows around the image and the tag row starts under the title's text.
   void layoutSubviews() override;
 
   std::weak_ptr<ImageNameTagLevelViewDelegate> delegate;
@@ -82,6 +82,8 @@ private:
   void buildHierarchy();
   void applyViewStyle();
   void addChips(const std::vector<Tag>& tags);
+  /// The title's lines flow around the image's area.
+  void excludeImageFromTitle();
 
   std::shared_ptr<ZMView> containerView_;
   std::shared_ptr<ZMImageView> imageView_;

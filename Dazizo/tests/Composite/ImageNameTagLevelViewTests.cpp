@@ -96,6 +96,9 @@ TEST_F(ImageNameTagLevelViewTest, TheTagRowStartsBesideOrBelowTheImage) {
     row->configure(viewModel(ImageNameTagLevelView::Model::withImage(kit_image::bankIcon(), c.title, {Tag{"X", "x"}})));
     settle(window);
     EXPECT_EQ(row->tagScrollView()->contentInset().left, c.left) << c.title.size();
+    const auto& excluded = row->title()->textContainer().exclusionPaths();
+    ASSERT_EQ(excluded.size(), 1u);
+    EXPECT_EQ(excluded.front().bounds(), (ui::Rect{{0, 0}, {50, 50}})) << "the title flows around the image";
     row->removeFromSuperview();
   }
 }
