@@ -8,7 +8,7 @@ namespace sandbox {
 
 namespace {
 
-// Each segment that follows one of these segments is a secret, shown as its mask.
+/// Each segment that follows one of these segments is a secret, shown as its mask.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> maskedAfter{{
     {"otp", "<otp>"},
     {"accessToken", "<token>"},

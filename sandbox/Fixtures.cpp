@@ -78,7 +78,7 @@ ScripKey scripKey(const nlohmann::json& json) {
   return ScripKey{json.at("exchange").get<std::string>(), json.at("securityId").get<std::int64_t>()};
 }
 
-// Reads one file with `fill`; JSON type and missing-key errors become the file's error.
+/// Reads one file with `fill`; JSON type and missing-key errors become the file's error.
 template <class F>
 std::optional<std::string> loadFile(const std::filesystem::path& folder, const char* name, F&& fill) {
   const auto path = folder / name;

@@ -15,7 +15,7 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-// The value of `key="..."` or `key=token` in a header's parameters.
+/// The value of `key="..."` or `key=token` in a header's parameters.
 std::optional<std::string> parameter(std::string_view header, std::string_view key) {
   const std::string needle = lower(key) + "=";
   const std::string lowered = lower(header);

@@ -37,7 +37,7 @@ std::unique_ptr<store::Database> openStore(const SandboxSettings& settings, cons
   return std::move(*database);
 }
 
-// The token of `Authorization: Bearer <token>`.
+/// The token of `Authorization: Bearer <token>`.
 std::string bearerToken(const Request& request) {
   const std::string value = request.header("Authorization").value_or("");
   constexpr std::string_view prefix = "Bearer ";
@@ -47,13 +47,13 @@ std::string bearerToken(const Request& request) {
 } // namespace
 
 Sandbox::Sandbox(Fixtures fixtures, ServerOptions options, SandboxSettings settings)
-    : seed(std::move(fixtures)), serverOptions(options), httpServer(std::move(options)), settings_(std::move(settings)),
-      secrets_(secretsFor(settings_, seed)), signals_(std::make_unique<SignalSink>(secrets_.signalSecret)),
-      database_(openStore(settings_, seed)), sessions_(std::make_unique<SessionRegistry>(*database_, settings_.now)) {
-  httpServer.route("GET", "/health", [](const Request&) {
+    : seed_(std::move(fixtures)), serverOptions_(options), httpServer_(std::move(options)), settings_(std::move(settings)),
+      secrets_(secretsFor(settings_, seed_)), signals_(std::make_unique<SignalSink>(secrets_.signalSecret)),
+      database_(openStore(settings_, seed_)), sessions_(std::make_unique<SessionRegistry>(*database_, settings_.now)) {
+  httpServer_.route("GET", "/health", [](const Request&) {
     return Response::json(200, nlohmann::json{{"status", "ok"}}.dump());
   });
-  httpServer.route("POST", signalsPath, [this](const Request& request) { return signals_->take(request); });
+  httpServer_.route("POST", signalsPath, [this](const Request& request) { return signals_->take(request); });
   accounts_ = std::make_unique<AccountsService>(*this);
   accounts_->install();
   passcodes_ = std::make_unique<PasscodeService>(*this);
@@ -62,26 +62,28 @@ Sandbox::Sandbox(Fixtures fixtures, ServerOptions options, SandboxSettings setti
   watchlists_->install();
   profiles_ = std::make_unique<ProfileService>(*this);
   profiles_->install();
-  media_ = std::make_unique<MediaService>(*this, seed.folder / "media");
+  media_ = std::make_unique<MediaService>(*this, seed_.folder / "media");
   media_->install();
+  content_ = std::make_unique<ContentService>(*this, seed_.folder / "content");
+  content_->install();
   // Sends every binary message straight back, for checking a WebSocket client end to end.
-  httpServer.webSocket(
+  httpServer_.webSocket(
       "/ws/echo", {.onOpen = {},
                    .onBinary = [](const std::shared_ptr<WebSocketConnection>& connection,
                                   std::vector<std::uint8_t> message) { connection->sendBinary(std::move(message)); },
                    .onClose = {}});
-  priceSource = std::make_shared<FixturePriceSource>(seed);
-  orderMatcher = std::make_unique<OrderMatcher>(seed, priceSource);
-  installOrderRoutes(*this, *orderMatcher);
-  feedServer = std::make_unique<feed::FeedServer>(*this);
+  priceSource_ = std::make_shared<FixturePriceSource>(seed_);
+  orderMatcher_ = std::make_unique<OrderMatcher>(seed_, priceSource_);
+  installOrderRoutes(*this, *orderMatcher_);
+  feedServer_ = std::make_unique<feed::FeedServer>(*this);
 }
 
 Sandbox::~Sandbox() {
-  httpServer.stop();
+  httpServer_.stop();
 }
 
 void Sandbox::routeWithSession(std::string method, std::string path, Handler handler) {
-  httpServer.route(std::move(method), std::move(path), [this, handler = std::move(handler)](const Request& request) {
+  httpServer_.route(std::move(method), std::move(path), [this, handler = std::move(handler)](const Request& request) {
     if (!hasValidSession(request)) {
       return envelope(401, "401", "Session expired");
     }
@@ -90,7 +92,7 @@ void Sandbox::routeWithSession(std::string method, std::string path, Handler han
 }
 
 void Sandbox::routeForUser(std::string method, std::string path, UserHandler handler) {
-  httpServer.route(std::move(method), std::move(path), [this, handler = std::move(handler)](const Request& request) {
+  httpServer_.route(std::move(method), std::move(path), [this, handler = std::move(handler)](const Request& request) {
     const auto user = sessionUser(request);
     if (!user) {
       return envelope(401, "401", "Session expired");
@@ -119,18 +121,18 @@ AnalyticsCounts Sandbox::analyticsReceived() const {
 }
 
 std::uint16_t Sandbox::start() {
-  return httpServer.start();
+  return httpServer_.start();
 }
 
 void Sandbox::stop() {
-  httpServer.stop();
+  httpServer_.stop();
 }
 
 std::string Sandbox::baseURL() const {
-  const std::string& host = serverOptions.address;
+  const std::string& host = serverOptions_.address;
   const bool ipv6 = host.find(':') != std::string::npos;
-  return (serverOptions.tls ? "https://" : "http://") + (ipv6 ? "[" + host + "]" : host) + ":" +
-         std::to_string(httpServer.port());
+  return (serverOptions_.tls ? "https://" : "http://") + (ipv6 ? "[" + host + "]" : host) + ":" +
+         std::to_string(httpServer_.port());
 }
 
 } // namespace sandbox

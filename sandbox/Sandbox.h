@@ -7,6 +7,7 @@
 #include "sandbox/accounts/AccountsService.h"
 #include "sandbox/accounts/SessionRegistry.h"
 #include "sandbox/analytics/SignalSink.h"
+#include "sandbox/content/ContentService.h"
 #include "sandbox/feed/FeedServer.h"
 #include "sandbox/media/MediaService.h"
 #include "sandbox/orders/OrderMatcher.h"
@@ -61,19 +62,19 @@ public:
 
   /// "http://<address>:<port>", or "https://..." when serving TLS.
   std::string baseURL() const;
-  Server& server() { return httpServer; }
-  const Fixtures& fixtures() const { return seed; }
+  Server& server() { return httpServer_; }
+  const Fixtures& fixtures() const { return seed_; }
   /// Last prices the order matcher fills at; moving one here runs the matcher.
-  FixturePriceSource& prices() { return *priceSource; }
+  FixturePriceSource& prices() { return *priceSource_; }
   /// The order book behind the order endpoints.
-  OrderMatcher& orders() { return *orderMatcher; }
+  OrderMatcher& orders() { return *orderMatcher_; }
   /// The price broadcast and order-update WebSockets with their price simulator.
-  feed::FeedServer& feeds() { return *feedServer; }
+  feed::FeedServer& feeds() { return *feedServer_; }
 
 private:
-  Fixtures seed;
-  ServerOptions serverOptions;
-  Server httpServer;
+  Fixtures seed_;
+  ServerOptions serverOptions_;
+  Server httpServer_;
   SandboxSettings settings_;
   ResolvedSecrets secrets_;
   std::unique_ptr<SignalSink> signals_;
@@ -84,9 +85,10 @@ private:
   std::unique_ptr<WatchlistService> watchlists_;
   std::unique_ptr<ProfileService> profiles_;
   std::unique_ptr<MediaService> media_;
-  std::shared_ptr<FixturePriceSource> priceSource;
-  std::unique_ptr<OrderMatcher> orderMatcher;
-  std::unique_ptr<feed::FeedServer> feedServer;
+  std::unique_ptr<ContentService> content_;
+  std::shared_ptr<FixturePriceSource> priceSource_;
+  std::unique_ptr<OrderMatcher> orderMatcher_;
+  std::unique_ptr<feed::FeedServer> feedServer_;
 };
 
 } // namespace sandbox

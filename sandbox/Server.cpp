@@ -57,7 +57,7 @@ Request toRequest(const http::request<http::string_body>& message, std::uint64_t
   return request;
 }
 
-// The segments of a path between its slashes; "/a/b/" gives "", "a", "b", "".
+/// The segments of a path between its slashes; "/a/b/" gives "", "a", "b", "".
 std::vector<std::string_view> segmentsOf(std::string_view path) {
   std::vector<std::string_view> segments;
   for (std::size_t start = 0;;) {
@@ -74,7 +74,7 @@ bool isPlaceholder(std::string_view segment) {
   return segment.size() > 2 && segment.front() == '{' && segment.back() == '}';
 }
 
-// The placeholders' values when `path` fits `pattern`, segment by segment.
+/// The placeholders' values when `path` fits `pattern`, segment by segment.
 std::optional<std::map<std::string, std::string>> matchPath(std::string_view pattern, std::string_view path) {
   const auto patternSegments = segmentsOf(pattern);
   const auto pathSegments = segmentsOf(path);
@@ -120,6 +120,10 @@ Response Response::json(int status, std::string jsonText) {
   response.headers.emplace_back("Content-Type", "application/json");
   response.body = std::move(jsonText);
   return response;
+}
+
+Response Response::notFound() {
+  return json(404, errorJSON("not found"));
 }
 
 class HttpSession;
@@ -236,127 +240,127 @@ public:
 
   void accept(http::request<http::string_body> upgrade, Request request);
   void queueBinary(std::vector<std::uint8_t> message) {
-    if (ended || closeRequested) {
+    if (ended_ || closeRequested_) {
       return;
     }
-    outbox.push_back(std::move(message));
-    if (!writing) {
+    outbox_.push_back(std::move(message));
+    if (!writing_) {
       doWrite();
     }
   }
   void drop() {
-    if (ended) {
+    if (ended_) {
       return;
     }
     beast::error_code ignored;
-    beast::get_lowest_layer(ws).socket().shutdown(tcp::socket::shutdown_both, ignored);
-    beast::get_lowest_layer(ws).socket().close(ignored);
+    beast::get_lowest_layer(ws_).socket().shutdown(tcp::socket::shutdown_both, ignored);
+    beast::get_lowest_layer(ws_).socket().close(ignored);
   }
   void requestClose() {
-    if (ended || closeRequested) {
+    if (ended_ || closeRequested_) {
       return;
     }
-    closeRequested = true;
-    if (!writing) {
+    closeRequested_ = true;
+    if (!writing_) {
       doWrite();
     }
   }
 
 private:
   void doRead() {
-    ws.async_read(buffer, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    ws_.async_read(buffer_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
       if (ec) {
         self->finish();
         return;
       }
-      if (self->ws.got_binary() && self->handlers.onBinary) {
-        const auto data = self->buffer.data();
+      if (self->ws_.got_binary() && self->handlers_.onBinary) {
+        const auto data = self->buffer_.data();
         const auto* bytes = static_cast<const std::uint8_t*>(data.data());
-        self->handlers.onBinary(self->handle, std::vector<std::uint8_t>(bytes, bytes + data.size()));
+        self->handlers_.onBinary(self->handle_, std::vector<std::uint8_t>(bytes, bytes + data.size()));
       }
-      self->buffer.consume(self->buffer.size());
+      self->buffer_.consume(self->buffer_.size());
       self->doRead();
     });
   }
 
   void doWrite() {
-    if (outbox.empty()) {
-      if (closeRequested) {
-        writing = true;
-        ws.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
+    if (outbox_.empty()) {
+      if (closeRequested_) {
+        writing_ = true;
+        ws_.async_close(websocket::close_code::normal, [self = shared_from_this()](beast::error_code) {});
       }
       return;
     }
-    writing = true;
-    ws.binary(true);
-    ws.async_write(net::buffer(outbox.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
-      self->writing = false;
+    writing_ = true;
+    ws_.binary(true);
+    ws_.async_write(net::buffer(outbox_.front()), [self = shared_from_this()](beast::error_code ec, std::size_t) {
+      self->writing_ = false;
       if (ec) {
         return;
       }
-      self->outbox.pop_front();
+      self->outbox_.pop_front();
       self->doWrite();
     });
   }
 
   void finish() {
-    if (ended) {
+    if (ended_) {
       return;
     }
-    ended = true;
-    outbox.clear();
-    if (handlers.onClose) {
-      handlers.onClose(handle);
+    ended_ = true;
+    outbox_.clear();
+    if (handlers_.onClose) {
+      handlers_.onClose(handle_);
     }
   }
 
-  websocket::stream<beast::tcp_stream> ws;
-  beast::flat_buffer buffer;
-  std::shared_ptr<Core> core;
-  WebSocketHandlers handlers;
-  std::shared_ptr<WebSocketConnection> handle;
-  std::deque<std::vector<std::uint8_t>> outbox;
-  bool writing = false;
-  bool closeRequested = false;
-  bool ended = false;
+  websocket::stream<beast::tcp_stream> ws_;
+  beast::flat_buffer buffer_;
+  std::shared_ptr<Core> core_;
+  WebSocketHandlers handlers_;
+  std::shared_ptr<WebSocketConnection> handle_;
+  std::deque<std::vector<std::uint8_t>> outbox_;
+  bool writing_ = false;
+  bool closeRequested_ = false;
+  bool ended_ = false;
 };
 
 namespace {
 
-// What handlers hold: it reaches the session only through the I/O thread, so no session outlives the server.
+/// What handlers hold: it reaches the session only through the I/O thread, so no session outlives the server.
 class WebSocketHandle final : public WebSocketConnection {
 public:
-  WebSocketHandle(std::shared_ptr<Core> core, Request request) : core(std::move(core)), request(std::move(request)) {}
+  WebSocketHandle(std::shared_ptr<Core> core, Request request) : core_(std::move(core)), request_(std::move(request)) {}
 
-  void attach(std::weak_ptr<WebSocketSession> s) { session = std::move(s); }
+  void attach(std::weak_ptr<WebSocketSession> s) { session_ = std::move(s); }
 
   void sendBinary(std::vector<std::uint8_t> message) override {
-    core->post([weak = session, message = std::move(message)]() mutable {
+    core_->post([weak = session_, message = std::move(message)]() mutable {
       if (auto s = weak.lock()) {
         s->queueBinary(std::move(message));
       }
     });
   }
   void close() override {
-    core->post([weak = session] {
+    core_->post([weak = session_] {
       if (auto s = weak.lock()) {
         s->requestClose();
       }
     });
   }
   void drop() override {
-    core->post([weak = session] {
+    core_->post([weak = session_] {
       if (auto s = weak.lock()) {
         s->drop();
       }
     });
   }
-  const Request& upgradeRequest() const override { return request; }
+  const Request& upgradeRequest() const override { return request_; }
 
 private:
-  std::shared_ptr<Core> core;
-  std::weak_ptr<WebSocketSession> session;
-  Request request;
+  std::shared_ptr<Core> core_;
+  std::weak_ptr<WebSocketSession> session_;
+  Request request_;
 };
 
 } // namespace
@@ -364,31 +368,31 @@ private:
 class HttpSession : public std::enable_shared_from_this<HttpSession> {
 public:
   HttpSession(tcp::socket socket, std::shared_ptr<Core> core)
-      : stream(std::move(socket)), core(std::move(core)), connectionId(this->core->nextConnectionId++) {}
+      : stream_(std::move(socket)), core_(std::move(core)), connectionId_(core_->nextConnectionId++) {}
 
   void run() { doRead(); }
 
   void reply(std::uint64_t requestNumber, Response response) {
-    if (requestNumber != currentRequest) {
+    if (requestNumber != currentRequest_) {
       return;
     }
-    ++currentRequest;
+    ++currentRequest_;
     auto message =
-        std::make_shared<http::response<http::string_body>>(static_cast<http::status>(response.status), version);
+        std::make_shared<http::response<http::string_body>>(static_cast<http::status>(response.status), version_);
     for (auto& [name, value] : response.headers) {
       message->set(name, value);
     }
     message->body() = std::move(response.body);
-    message->keep_alive(keepAlive);
+    message->keep_alive(keepAlive_);
     message->prepare_payload();
-    http::async_write(stream, *message, [self = shared_from_this(), message](beast::error_code ec, std::size_t) {
-      self->core->replyWritten();
+    http::async_write(stream_, *message, [self = shared_from_this(), message](beast::error_code ec, std::size_t) {
+      self->core_->replyWritten();
       if (ec) {
         return;
       }
       if (!message->keep_alive()) {
         beast::error_code ignored;
-        self->stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        self->stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         return;
       }
       self->doRead();
@@ -397,42 +401,42 @@ public:
 
 private:
   void doRead() {
-    parser.emplace();
-    parser->body_limit(bodyLimit);
-    stream.expires_after(idleTimeout);
-    http::async_read(stream, buffer, *parser, [self = shared_from_this()](beast::error_code ec, std::size_t) {
+    parser_.emplace();
+    parser_->body_limit(bodyLimit);
+    stream_.expires_after(idleTimeout);
+    http::async_read(stream_, buffer_, *parser_, [self = shared_from_this()](beast::error_code ec, std::size_t) {
       if (!ec) {
-        self->onRequest(self->parser->release());
+        self->onRequest(self->parser_->release());
       }
     });
   }
 
   void onRequest(http::request<http::string_body> message) {
-    stream.expires_never();
-    Request request = toRequest(message, connectionId);
-    core->record(request);
-    keepAlive = message.keep_alive();
-    version = message.version();
+    stream_.expires_never();
+    Request request = toRequest(message, connectionId_);
+    core_->record(request);
+    keepAlive_ = message.keep_alive();
+    version_ = message.version();
 
     if (websocket::is_upgrade(message)) {
-      if (auto handlers = core->findWebSocket(request.path)) {
-        auto session = std::make_shared<WebSocketSession>(std::move(stream), core, std::move(*handlers));
+      if (auto handlers = core_->findWebSocket(request.path)) {
+        auto session = std::make_shared<WebSocketSession>(std::move(stream_), core_, std::move(*handlers));
         session->accept(std::move(message), std::move(request));
         return;
       }
     }
 
-    const std::uint64_t requestNumber = currentRequest;
-    core->requestTaken();
-    auto route = core->findRoute(request.method, request.path);
+    const std::uint64_t requestNumber = currentRequest_;
+    core_->requestTaken();
+    auto route = core_->findRoute(request.method, request.path);
     if (const int* status = std::get_if<int>(&route)) {
       reply(requestNumber, Response::json(*status, errorJSON(*status == 404 ? "not found" : "method not allowed")));
       return;
     }
     // Held until the reply is sent; the responder reaches it by number, on the I/O thread.
-    core->awaitingReply[connectionId] = shared_from_this();
+    core_->awaitingReply[connectionId_] = shared_from_this();
     auto fired = std::make_shared<std::atomic<bool>>(false);
-    Responder responder = [weakCore = std::weak_ptr<Core>(core), id = connectionId, requestNumber,
+    Responder responder = [weakCore = std::weak_ptr<Core>(core_), id = connectionId_, requestNumber,
                            fired](Response response) {
       auto strongCore = weakCore.lock();
       if (!strongCore || fired->exchange(true)) {
@@ -458,31 +462,31 @@ private:
     }
   }
 
-  beast::tcp_stream stream;
-  beast::flat_buffer buffer;
-  std::optional<http::request_parser<http::string_body>> parser;
-  std::shared_ptr<Core> core;
-  std::uint64_t connectionId;
-  std::uint64_t currentRequest = 0;
-  bool keepAlive = true;
-  unsigned version = 11;
+  beast::tcp_stream stream_;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::shared_ptr<Core> core_;
+  std::uint64_t connectionId_;
+  std::uint64_t currentRequest_ = 0;
+  bool keepAlive_ = true;
+  unsigned version_ = 11;
 };
 
 WebSocketSession::WebSocketSession(beast::tcp_stream stream, std::shared_ptr<Core> core, WebSocketHandlers handlers)
-    : ws(std::move(stream)), core(std::move(core)), handlers(std::move(handlers)) {}
+    : ws_(std::move(stream)), core_(std::move(core)), handlers_(std::move(handlers)) {}
 
 void WebSocketSession::accept(http::request<http::string_body> upgrade, Request request) {
-  auto webSocketHandle = std::make_shared<WebSocketHandle>(core, std::move(request));
+  auto webSocketHandle = std::make_shared<WebSocketHandle>(core_, std::move(request));
   webSocketHandle->attach(weak_from_this());
-  handle = webSocketHandle;
-  beast::get_lowest_layer(ws).expires_never();
-  ws.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
-  ws.async_accept(upgrade, [self = shared_from_this()](beast::error_code ec) {
+  handle_ = webSocketHandle;
+  beast::get_lowest_layer(ws_).expires_never();
+  ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+  ws_.async_accept(upgrade, [self = shared_from_this()](beast::error_code ec) {
     if (ec) {
       return;
     }
-    if (self->handlers.onOpen) {
-      self->handlers.onOpen(self->handle);
+    if (self->handlers_.onOpen) {
+      self->handlers_.onOpen(self->handle_);
     }
     self->doRead();
   });
@@ -508,7 +512,7 @@ void detail::ServerCore::doAccept() {
 
 namespace sandbox {
 
-Server::Server(ServerOptions options) : core(std::make_shared<detail::ServerCore>(std::move(options))) {}
+Server::Server(ServerOptions options) : core_(std::make_shared<detail::ServerCore>(std::move(options))) {}
 
 Server::~Server() {
   stop();
@@ -521,29 +525,29 @@ void Server::route(std::string method, std::string path, Handler handler) {
 
 void Server::routeAsync(std::string method, std::string path, AsyncHandler handler) {
   const bool pattern = std::ranges::any_of(segmentsOf(path), isPlaceholder);
-  std::lock_guard lock(core->mutex);
-  core->routes.push_back({std::move(method), std::move(path), pattern, std::move(handler)});
+  std::lock_guard lock(core_->mutex);
+  core_->routes.push_back({std::move(method), std::move(path), pattern, std::move(handler)});
 }
 
 void Server::webSocket(std::string path, WebSocketHandlers handlers) {
-  std::lock_guard lock(core->mutex);
-  core->webSockets[std::move(path)] = std::move(handlers);
+  std::lock_guard lock(core_->mutex);
+  core_->webSockets[std::move(path)] = std::move(handlers);
 }
 
 std::uint16_t Server::start() {
-  std::lock_guard lock(core->mutex);
-  if (core->running) {
-    return core->boundPort;
+  std::lock_guard lock(core_->mutex);
+  if (core_->running) {
+    return core_->boundPort;
   }
   auto ioc = std::make_unique<net::io_context>(1);
   auto acceptor = std::make_unique<tcp::acceptor>(*ioc);
   beast::error_code ec;
-  const auto address = net::ip::make_address(core->options.address, ec);
+  const auto address = net::ip::make_address(core_->options.address, ec);
   if (ec) {
-    throw std::runtime_error("sandbox: bad address " + core->options.address);
+    throw std::runtime_error("sandbox: bad address " + core_->options.address);
   }
   // With TLS the plain listener moves to a free port behind the TLS one.
-  const tcp::endpoint endpoint(address, core->options.tls ? 0 : core->options.port);
+  const tcp::endpoint endpoint(address, core_->options.tls ? 0 : core_->options.port);
   acceptor->open(endpoint.protocol(), ec);
   if (!ec) {
     acceptor->set_option(net::socket_base::reuse_address(true), ec);
@@ -555,50 +559,50 @@ std::uint16_t Server::start() {
     acceptor->listen(net::socket_base::max_listen_connections, ec);
   }
   if (ec) {
-    throw std::runtime_error("sandbox: cannot listen on " + core->options.address + ":" +
-                             std::to_string(core->options.port) + ": " + ec.message());
+    throw std::runtime_error("sandbox: cannot listen on " + core_->options.address + ":" +
+                             std::to_string(core_->options.port) + ": " + ec.message());
   }
-  core->boundPort = acceptor->local_endpoint().port();
-  if (core->options.tls) {
-    core->tlsListener = std::make_unique<detail::TLSListener>(
-        *ioc, *core->options.tls, tcp::endpoint(address, core->options.port), tcp::endpoint(address, core->boundPort));
-    core->boundPort = core->tlsListener->port();
-    core->tlsListener->start();
+  core_->boundPort = acceptor->local_endpoint().port();
+  if (core_->options.tls) {
+    core_->tlsListener = std::make_unique<detail::TLSListener>(
+        *ioc, *core_->options.tls, tcp::endpoint(address, core_->options.port), tcp::endpoint(address, core_->boundPort));
+    core_->boundPort = core_->tlsListener->port();
+    core_->tlsListener->start();
   }
-  core->keepRunning.emplace(ioc->get_executor());
-  core->ioc = std::move(ioc);
-  core->acceptor = std::move(acceptor);
-  core->running = true;
-  core->doAccept();
-  core->thread = std::thread([c = core.get()] { c->ioc->run(); });
-  return core->boundPort;
+  core_->keepRunning.emplace(ioc->get_executor());
+  core_->ioc = std::move(ioc);
+  core_->acceptor = std::move(acceptor);
+  core_->running = true;
+  core_->doAccept();
+  core_->thread = std::thread([c = core_.get()] { c->ioc->run(); });
+  return core_->boundPort;
 }
 
 void Server::stop() {
   {
-    std::lock_guard lock(core->mutex);
-    if (!core->running) {
+    std::lock_guard lock(core_->mutex);
+    if (!core_->running) {
       return;
     }
   }
   drain();
   {
-    std::lock_guard lock(core->mutex);
-    core->running = false;
+    std::lock_guard lock(core_->mutex);
+    core_->running = false;
   }
-  core->ioc->stop();
-  if (core->thread.joinable()) {
-    core->thread.join();
+  core_->ioc->stop();
+  if (core_->thread.joinable()) {
+    core_->thread.join();
   }
   // Connections go with the I/O objects; a session never outlives the context it was made on.
-  core->awaitingReply.clear();
-  core->keepRunning.reset();
-  core->tlsListener.reset();
-  core->acceptor.reset();
+  core_->awaitingReply.clear();
+  core_->keepRunning.reset();
+  core_->tlsListener.reset();
+  core_->acceptor.reset();
   std::unique_ptr<net::io_context> ioc;
   {
-    std::lock_guard lock(core->mutex);
-    ioc = std::move(core->ioc);
+    std::lock_guard lock(core_->mutex);
+    ioc = std::move(core_->ioc);
   }
   ioc.reset();
 }
@@ -606,7 +610,7 @@ void Server::stop() {
 void Server::drain() {
   // No new connections from here on; the ones open still get the replies they wait for.
   auto closed = std::make_shared<std::promise<void>>();
-  core->post([c = core.get(), closed] {
+  core_->post([c = core_.get(), closed] {
     beast::error_code ignored;
     c->acceptor->close(ignored);
     if (c->tlsListener) {
@@ -615,37 +619,37 @@ void Server::drain() {
     closed->set_value();
   });
   closed->get_future().wait();
-  std::unique_lock lock(core->mutex);
-  if (core->inFlight == 0) {
+  std::unique_lock lock(core_->mutex);
+  if (core_->inFlight == 0) {
     return;
   }
-  const std::size_t waiting = core->inFlight;
-  if (core->options.onDrain) {
+  const std::size_t waiting = core_->inFlight;
+  if (core_->options.onDrain) {
     lock.unlock();
-    core->options.onDrain(waiting);
+    core_->options.onDrain(waiting);
     lock.lock();
   }
-  core->drained.wait_for(lock, core->options.drainTimeout, [c = core.get()] { return c->inFlight == 0; });
+  core_->drained.wait_for(lock, core_->options.drainTimeout, [c = core_.get()] { return c->inFlight == 0; });
 }
 
 std::uint16_t Server::port() const {
-  std::lock_guard lock(core->mutex);
-  return core->boundPort;
+  std::lock_guard lock(core_->mutex);
+  return core_->boundPort;
 }
 
 std::vector<Request> Server::requestLog() const {
-  std::lock_guard lock(core->mutex);
-  return core->log;
+  std::lock_guard lock(core_->mutex);
+  return core_->log;
 }
 
 bool Server::waitForRequests(std::size_t count, std::chrono::milliseconds timeout) const {
-  std::unique_lock lock(core->mutex);
-  return core->logChanged.wait_for(lock, timeout, [&] { return core->log.size() >= count; });
+  std::unique_lock lock(core_->mutex);
+  return core_->logChanged.wait_for(lock, timeout, [&] { return core_->log.size() >= count; });
 }
 
 void Server::clearRequestLog() {
-  std::lock_guard lock(core->mutex);
-  core->log.clear();
+  std::lock_guard lock(core_->mutex);
+  core_->log.clear();
 }
 
 } // namespace sandbox

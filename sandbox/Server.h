@@ -52,6 +52,8 @@ struct Response {
 
   /// A reply with `Content-Type: application/json`.
   static Response json(int status, std::string jsonText);
+  /// 404 with `{"error": "not found"}`, as for a path no route knows.
+  static Response notFound();
 };
 
 /// Sends the reply to one request. Callable from any thread, later than the handler's return; the first call
@@ -133,7 +135,7 @@ private:
   /// Closes the listeners and waits, within the bound, until no reply is in flight.
   void drain();
 
-  std::shared_ptr<detail::ServerCore> core;
+  std::shared_ptr<detail::ServerCore> core_;
 };
 
 } // namespace sandbox

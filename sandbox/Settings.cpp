@@ -32,7 +32,7 @@ std::string randomOTP() {
   return std::to_string(100000 + randombytes_uniform(900000));
 }
 
-// The data folder's own secrets, made at its first start.
+/// The data folder's own secrets, made at its first start.
 std::expected<FixtureSettings, std::string> folderSecrets(const std::filesystem::path& folder) {
   const auto path = folder / "settings.json";
   if (!std::filesystem::exists(path)) {

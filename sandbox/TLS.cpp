@@ -162,22 +162,22 @@ namespace {
 
 constexpr auto handshakeTimeout = std::chrono::seconds(30);
 
-// One client connection: TLS on the outside, plain bytes to the backend, relayed both ways until either ends.
+/// One client connection: TLS on the outside, plain bytes to the backend, relayed both ways until either ends.
 class Relay : public std::enable_shared_from_this<Relay> {
 public:
   Relay(tcp::socket socket, std::shared_ptr<ssl::context> context, tcp::endpoint backend)
-      : context(std::move(context)), client(std::move(socket), *this->context), backend(client.get_executor()),
-        backendEndpoint(backend) {}
+      : context_(std::move(context)), client_(std::move(socket), *context_), backend_(client_.get_executor()),
+        backendEndpoint_(backend) {}
 
   void run() {
-    beast::get_lowest_layer(client).expires_after(handshakeTimeout);
-    client.async_handshake(ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
+    beast::get_lowest_layer(client_).expires_after(handshakeTimeout);
+    client_.async_handshake(ssl::stream_base::server, [self = shared_from_this()](beast::error_code ec) {
       if (ec) {
         self->closeAll();
         return;
       }
-      beast::get_lowest_layer(self->client).expires_never();
-      self->backend.async_connect(self->backendEndpoint, [self](beast::error_code ec) {
+      beast::get_lowest_layer(self->client_).expires_never();
+      self->backend_.async_connect(self->backendEndpoint_, [self](beast::error_code ec) {
         if (ec) {
           self->closeAll();
           return;
@@ -193,17 +193,17 @@ private:
   // reaches the client: closing both at that point cut off whatever the backend had not sent yet (a WebSocket
   // close frame, when the client's close_notify outran the backend's teardown).
   void clientToBackend() {
-    client.async_read_some(net::buffer(upstream), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+    client_.async_read_some(net::buffer(upstream_), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
       if (ec == net::error::eof || ec == ssl::error::stream_truncated) {
         beast::error_code ignored;
-        self->backend.shutdown(tcp::socket::shutdown_send, ignored);
+        self->backend_.shutdown(tcp::socket::shutdown_send, ignored);
         return;
       }
       if (ec) {
         self->closeAll();
         return;
       }
-      net::async_write(self->backend, net::buffer(self->upstream.data(), n), [self](beast::error_code ec, std::size_t) {
+      net::async_write(self->backend_, net::buffer(self->upstream_.data(), n), [self](beast::error_code ec, std::size_t) {
         // A backend that stopped reading has ended or is ending: `backendToClient` sees that end and finishes.
         if (!ec) {
           self->clientToBackend();
@@ -213,18 +213,18 @@ private:
   }
 
   void backendToClient() {
-    backend.async_read_some(net::buffer(downstream), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
+    backend_.async_read_some(net::buffer(downstream_), [self = shared_from_this()](beast::error_code ec, std::size_t n) {
       if (ec == net::error::eof) {
         // The server is done with the connection: end the TLS session properly, then the connection.
-        beast::get_lowest_layer(self->client).expires_after(handshakeTimeout);
-        self->client.async_shutdown([self](beast::error_code) { self->closeAll(); });
+        beast::get_lowest_layer(self->client_).expires_after(handshakeTimeout);
+        self->client_.async_shutdown([self](beast::error_code) { self->closeAll(); });
         return;
       }
       if (ec) {
         self->closeAll();
         return;
       }
-      net::async_write(self->client, net::buffer(self->downstream.data(), n),
+      net::async_write(self->client_, net::buffer(self->downstream_.data(), n),
                        [self](beast::error_code ec, std::size_t) {
                          if (ec) {
                            self->closeAll();
@@ -237,16 +237,16 @@ private:
 
   void closeAll() {
     beast::error_code ignored;
-    backend.close(ignored);
-    beast::get_lowest_layer(client).socket().close(ignored);
+    backend_.close(ignored);
+    beast::get_lowest_layer(client_).socket().close(ignored);
   }
 
-  std::shared_ptr<ssl::context> context;
-  beast::ssl_stream<beast::tcp_stream> client;
-  tcp::socket backend;
-  tcp::endpoint backendEndpoint;
-  std::array<char, 16 * 1024> upstream{};
-  std::array<char, 16 * 1024> downstream{};
+  std::shared_ptr<ssl::context> context_;
+  beast::ssl_stream<beast::tcp_stream> client_;
+  tcp::socket backend_;
+  tcp::endpoint backendEndpoint_;
+  std::array<char, 16 * 1024> upstream_{};
+  std::array<char, 16 * 1024> downstream_{};
 };
 
 } // namespace
@@ -273,25 +273,25 @@ struct TLSListener::State : std::enable_shared_from_this<TLSListener::State> {
 
 TLSListener::TLSListener(net::io_context& ioc, const TLSIdentity& identity, const tcp::endpoint& listenOn,
                          tcp::endpoint backend)
-    : state(std::make_shared<State>(ioc, backend)) {
-  state->context = std::make_shared<ssl::context>(ssl::context::tls_server);
+    : state_(std::make_shared<State>(ioc, backend)) {
+  state_->context = std::make_shared<ssl::context>(ssl::context::tls_server);
   beast::error_code ec;
-  state->context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+  state_->context->set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
                                   ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1,
                               ec);
   if (!ec) {
-    state->context->use_certificate_chain(net::buffer(identity.certificateChainPEM), ec);
+    state_->context->use_certificate_chain(net::buffer(identity.certificateChainPEM), ec);
   }
   if (!ec) {
-    state->context->use_private_key(net::buffer(identity.privateKeyPEM), ssl::context::pem, ec);
+    state_->context->use_private_key(net::buffer(identity.privateKeyPEM), ssl::context::pem, ec);
   }
   if (ec) {
     throw std::runtime_error("sandbox: cannot use the TLS certificate and key: " + ec.message());
   }
-  if (SSL_CTX_check_private_key(state->context->native_handle()) != 1) {
+  if (SSL_CTX_check_private_key(state_->context->native_handle()) != 1) {
     throw std::runtime_error("sandbox: the TLS private key does not belong to the certificate");
   }
-  auto& acceptor = state->acceptor;
+  auto& acceptor = state_->acceptor;
   acceptor.open(listenOn.protocol(), ec);
   if (!ec) {
     acceptor.set_option(net::socket_base::reuse_address(true), ec);
@@ -310,20 +310,20 @@ TLSListener::TLSListener(net::io_context& ioc, const TLSIdentity& identity, cons
 
 TLSListener::~TLSListener() {
   beast::error_code ignored;
-  state->acceptor.close(ignored);
+  state_->acceptor.close(ignored);
 }
 
 std::uint16_t TLSListener::port() const {
-  return state->acceptor.local_endpoint().port();
+  return state_->acceptor.local_endpoint().port();
 }
 
 void TLSListener::start() {
-  state->accept();
+  state_->accept();
 }
 
 void TLSListener::close() {
   beast::error_code ignored;
-  state->acceptor.close(ignored);
+  state_->acceptor.close(ignored);
 }
 
 } // namespace detail

@@ -31,7 +31,7 @@ void ButtonWithIconAndTitle::commonInit() {
 void ZMMaskButton::configure(const ViewModel& viewModel) {
   const auto self = std::static_pointer_cast<ZMMaskButton>(sharedView());
   const Input input{rxui::tap(self).asObservable().asDriverOrEmpty()};
-  const Output output = viewModel(input);
+  const Output output = viewModel.transform(input);
   std::weak_ptr<ZMMaskButton> weak = self;
   output.isMasked.asObservable()
       .observeOn(rx::MainScheduler::asyncInstance())

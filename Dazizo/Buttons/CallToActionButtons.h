@@ -4,6 +4,7 @@
 
 #include "Dazizo/Buttons/ZMButton.h"
 #include "Dazizo/Collections/ComparisonResult.h"
+#include "Dazizo/Reactive/ViewModelTransformable.h"
 #include "platform/rx/Disposable.h"
 #include "platform/rx/Driver.h"
 #include "platform/ui/Image.h"
@@ -60,15 +61,15 @@ public:
   struct Output {
     rx::Driver<bool> isMasked;
   };
-  /// A view model from taps to the masked flag.
-  using ViewModel = std::function<Output(const Input&)>;
+  /// A view model from taps to the masked flag, boxed.
+  using ViewModel = UIKitAnyViewModelTransformable<Input, Output>;
 
   ZMMaskButton(StyledCreation creation, const ButtonStyleable& style,
                ResizableMetric resizableMetric = ResizableMetric::height)
       : ZMButton(creation, style, resizableMetric) {}
 
-  /// Binds the view model: taps in, each masked value shown (in a later turn of the main queue) as the closed or
-  /// open eye. Configuring twice adds a second binding.
+  /// Binds the view model: taps in, `transform` once, each masked value shown (in a later turn of the main queue)
+  /// as the closed or open eye. No eye shows before the first value. Configuring twice adds a second binding.
   void configure(const ViewModel& viewModel);
   /// Ends the binding; the image shown stays.
   void disableMask();

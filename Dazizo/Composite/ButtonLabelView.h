@@ -17,7 +17,8 @@ public:
 
   /// Ends the earlier bindings; hands the button's taps to the model, shows its text as the caption and its image
   /// as the button's background image.
-  template <LabelAndButtonViewModelType VM>
+  template <class VM>
+  requires UIKitViewModelTransforming<VM, LabelAndButtonViewModelInput, LabelAndButtonViewModelOutput>
   void configure(const VM& viewModel) {
     disposeBag_ = rx::DisposeBag();
     bind(viewModel.transform(LabelAndButtonViewModelInput{buttonTaps()}));

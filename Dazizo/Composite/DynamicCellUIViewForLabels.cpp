@@ -1,23 +1,12 @@
 #include "Dazizo/Composite/DynamicCellUIViewForLabels.h"
 
+#include "Dazizo/Layout/ViewHelpers.h"
 #include "platform/ui/BezierPath.h"
 
 namespace dazizo {
 
-namespace {
-
-void pinEdges(ui::View& view, ui::View& to) {
-  view.setTranslatesAutoresizingMaskIntoConstraints(false);
-  ui::LayoutConstraint::activate({view.topAnchor().constraint(to.topAnchor()),
-                                  view.leadingAnchor().constraint(to.leadingAnchor()),
-                                  view.bottomAnchor().constraint(to.bottomAnchor()),
-                                  view.trailingAnchor().constraint(to.trailingAnchor())});
-}
-
-} // namespace
-
 DynamicCellUIViewForLabels::DynamicCellUIViewForLabels(StyledCreation creation)
-    : ZMView(creation, UIViewStyle(Colors::eq(EQColors::white))), stackView_(std::make_shared<ui::StackView>()),
+    : ZMView(creation, UIViewStyle(Colors::eq(EQColors::white))), stackView_(std::make_shared<BaseStackView>()),
       placeHolderView_(makeStyled<ZMView>(UIViewStyle(Colors::eq(EQColors::white)))),
       headerLabel_(makeStyled<PaddingLabel>(LabelStyle(Font::eq(EQFont::muliSemiBold, ZMFontSizes::fontSize12),
                                                        Colors::eq(EQColors::greyishBrown)))) {}
@@ -34,8 +23,8 @@ void DynamicCellUIViewForLabels::commonInit() {
   headerLabel_->setPadding(7, 10, 7, 0);
   addSubview(placeHolderView_);
   placeHolderView_->addSubview(stackView_);
-  pinEdges(*placeHolderView_, *this);
-  pinEdges(*stackView_, *placeHolderView_);
+  view_ext::pinEdges(*placeHolderView_, *this);
+  view_ext::pinEdges(*stackView_, *placeHolderView_);
 }
 
 CellDifferentiator DynamicCellUIViewForLabels::separatorOfRow(CellDifferentiator style, std::size_t index,
@@ -55,9 +44,7 @@ void DynamicCellUIViewForLabels::setValues(
     const std::vector<std::shared_ptr<const LabelsAlignedToExtremeEndsPresentable>>& cells,
     const LabelsToTheExtremeEndsStyleable& style, const std::optional<std::string>& headerString,
     const std::optional<ui::Image>& image) {
-  for (const auto& subview : std::vector<std::shared_ptr<ui::View>>(stackView_->subviews())) {
-    subview->removeFromSuperview();
-  }
+  view_ext::removeSubviews(*stackView_);
   headerLabel_->setText(headerString.value_or(""));
   if (headerString) {
     stackView_->addArrangedSubview(headerLabel_);

@@ -26,7 +26,7 @@ public:
   /// The platform's layout, then a soft shadow around the current bounds.
   void layoutSubviews() override;
 
-  const std::shared_ptr<ui::StackView>& stackView() const { return stackView_; }
+  const std::shared_ptr<BaseStackView>& stackView() const { return stackView_; }
   const std::shared_ptr<ZMView>& placeHolderView() const { return placeHolderView_; }
   const std::shared_ptr<PaddingLabel>& headerLabel() const { return headerLabel_; }
   /// The row built last.
@@ -35,7 +35,7 @@ public:
 private:
   static CellDifferentiator separatorOfRow(CellDifferentiator style, std::size_t index, std::size_t count);
 
-  std::shared_ptr<ui::StackView> stackView_;
+  std::shared_ptr<BaseStackView> stackView_;
   std::shared_ptr<ZMView> placeHolderView_;
   std::shared_ptr<LabelsAlignedToExtremeEnds> labelView_;
   std::shared_ptr<PaddingLabel> headerLabel_;

@@ -1,5 +1,7 @@
 #include "Dazizo/Composite/ImageLabelDescriptionView.h"
 
+#include "Dazizo/Stacks/StackHelpers.h"
+
 namespace dazizo {
 
 std::shared_ptr<ImageLabelDescriptionView> ImageLabelDescriptionView::make(const ui::Rect& frame) {
@@ -28,9 +30,7 @@ void ImageLabelDescriptionView::setup() {
   setAxis(ui::LayoutAxis::vertical);
   setAlignment(Alignment::center);
   setDistribution(Distribution::fillProportionally);
-  addArrangedSubview(imageView_);
-  addArrangedSubview(label_);
-  addArrangedSubview(descriptionLabel_);
+  stack_ext::addArrangedSubviewsInOrder(*this, {imageView_, label_, descriptionLabel_});
 }
 
 void ImageLabelDescriptionView::configure(const ui::Image& image, const std::string& label,

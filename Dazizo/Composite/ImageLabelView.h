@@ -2,13 +2,13 @@
 // delegate on a tap; its icon and text come from a view model.
 #pragma once
 
+#include "Dazizo/Reactive/ViewModelTransformable.h"
 #include "Dazizo/BaseViews/ZMLabel.h"
 #include "Dazizo/BaseViews/ZMView.h"
 #include "Dazizo/Images/ZMImageView.h"
 #include "platform/rx/Driver.h"
 #include "platform/ui/Control.h"
 
-#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,11 +49,6 @@ struct ImageLabelViewVMOutput {
   rx::Driver<std::string> label;
 };
 
-template <class VM>
-concept ImageLabelViewViewModelType = requires(const VM& vm, const ImageLabelViewVMInput& input) {
-  { vm.transform(input) } -> std::convertible_to<ImageLabelViewVMOutput>;
-};
-
 /// Emits the model's icon and text once each, read when `transform` runs.
 class ImageLabelViewVM {
 public:
@@ -83,7 +78,8 @@ public:
   void commonInit();
 
   /// Ends the earlier bindings, then shows the model's text and icon.
-  template <ImageLabelViewViewModelType VM>
+  template <class VM>
+  requires UIKitViewModelTransforming<VM, ImageLabelViewVMInput, ImageLabelViewVMOutput>
   void configure(const VM& viewModel) {
     disposeBag_ = rx::DisposeBag();
     bind(viewModel.transform(ImageLabelViewVMInput{}));

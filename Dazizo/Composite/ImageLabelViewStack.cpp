@@ -1,18 +1,8 @@
 #include "Dazizo/Composite/ImageLabelViewStack.h"
 
+#include "Dazizo/Layout/ViewHelpers.h"
+
 namespace dazizo {
-
-namespace {
-
-void pinEdges(ui::View& view, ui::View& to) {
-  view.setTranslatesAutoresizingMaskIntoConstraints(false);
-  ui::LayoutConstraint::activate({view.topAnchor().constraint(to.topAnchor()),
-                                  view.leadingAnchor().constraint(to.leadingAnchor()),
-                                  view.bottomAnchor().constraint(to.bottomAnchor()),
-                                  view.trailingAnchor().constraint(to.trailingAnchor())});
-}
-
-} // namespace
 
 ImageLabelViewStackViewModel::Output ImageLabelViewStackViewModel::transform(const Input&) const {
   return Output{rx::Driver<std::vector<ImageLabelViewModel>>::just(imageLabelViewData_->imageLabelDict())};
@@ -29,12 +19,12 @@ void ImageLabelViewStack::commonInit() {
   imageLabelStackView_->setDistribution(ui::StackView::Distribution::fillEqually);
   imageLabelStackView_->setSpacing(0);
   addSubview(imageLabelStackView_);
-  pinEdges(*imageLabelStackView_, *this);
+  view_ext::pinEdges(*imageLabelStackView_, *this);
 }
 
 void ImageLabelViewStack::bind(const ImageLabelViewStackViewOutputModel& output, bool shouldShowLineSeparator) {
   imageLabelStackView_->addSubview(backgroundView_);
-  pinEdges(*backgroundView_, *imageLabelStackView_);
+  view_ext::pinEdges(*backgroundView_, *imageLabelStackView_);
   backgroundView_->setBackgroundColor(Colors::eq(EQColors::newLines).uiColor());
   std::weak_ptr<ImageLabelViewStack> weak = std::static_pointer_cast<ImageLabelViewStack>(shared_from_this());
   output.imageLabelDict
@@ -89,9 +79,7 @@ void ImageLabelViewStack::buildCells(const std::vector<ImageLabelViewModel>& ite
 
 void ImageLabelViewStack::configure(const std::vector<ImageLabelViewModel>& imageModel,
                                     const std::shared_ptr<ImageLabelViewDelegate>& delegate) {
-  for (const auto& subview : std::vector<std::shared_ptr<ui::View>>(imageLabelStackView_->subviews())) {
-    subview->removeFromSuperview();
-  }
+  view_ext::removeSubviews(*imageLabelStackView_);
   for (const auto& value : imageModel) {
     imageLabelStackView_->addArrangedSubview(makeItem(value, delegate));
   }

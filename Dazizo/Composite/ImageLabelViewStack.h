@@ -2,11 +2,11 @@
 // the key of a tapped item.
 #pragma once
 
+#include "Dazizo/Reactive/ViewModelTransformable.h"
 #include "Dazizo/Composite/ImageLabelView.h"
 #include "platform/rx/Subjects.h"
 #include "platform/ui/StackView.h"
 
-#include <concepts>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,11 +32,6 @@ struct ImageLabelViewStackViewOutputModel {
   rx::Driver<std::vector<ImageLabelViewModel>> imageLabelDict;
 };
 
-template <class VM>
-concept ImageLabelViewStackViewModelType = requires(const VM& vm, const ImageLabelViewStackViewInputModel& input) {
-  { vm.transform(input) } -> std::convertible_to<ImageLabelViewStackViewOutputModel>;
-};
-
 /// Emits the presentable's items once, read when `transform` runs.
 class ImageLabelViewStackViewModel {
 public:
@@ -58,7 +53,8 @@ public:
 
   /// Ends the earlier binding and empties the bar, lays a band of colour behind the cells, then builds one cell
   /// per item (each but the last ending in a line when asked); taps come out of `onTapOfActionButton`.
-  template <ImageLabelViewStackViewModelType VM>
+  template <class VM>
+  requires UIKitViewModelTransforming<VM, ImageLabelViewStackViewInputModel, ImageLabelViewStackViewOutputModel>
   void configure(const VM& viewModel, bool shouldShowLineSeparator) {
     disposeBag_ = rx::DisposeBag();
     removeArrangedSubview();

@@ -2,11 +2,11 @@
 // discards it.
 #pragma once
 
+#include "Dazizo/Reactive/ViewModelTransformable.h"
 #include "Dazizo/BaseViews/ZMView.h"
 #include "Dazizo/Images/ZMImageView.h"
 #include "platform/ui/Button.h"
 
-#include <concepts>
 #include <memory>
 
 namespace dazizo {
@@ -37,12 +37,6 @@ struct ImageViewWithCrossButtonViewOutputModel {
   rx::Driver<ui::Image> buttonImage;
 };
 
-template <class VM>
-concept ImageViewWithCrossButtonViewModelType =
-    requires(const VM& vm, const ImageViewWithCrossButtonViewInputModel& input) {
-      { vm.transform(input) } -> std::convertible_to<ImageViewWithCrossButtonViewOutputModel>;
-    };
-
 /// Emits the picture and the cross image once each, read when `transform` runs; taps are not read.
 class ImageViewWithCrossButtonViewModel {
 public:
@@ -63,7 +57,8 @@ public:
   void commonInit();
 
   /// Ends the earlier bindings; shows the picture and the cross image.
-  template <ImageViewWithCrossButtonViewModelType VM>
+  template <class VM>
+  requires UIKitViewModelTransforming<VM, ImageViewWithCrossButtonViewInputModel, ImageViewWithCrossButtonViewOutputModel>
   void configure(const VM& viewModel) {
     disposeBag_ = rx::DisposeBag();
     bind(viewModel.transform(ImageViewWithCrossButtonViewInputModel{crossButtonTapped()}));

@@ -2,13 +2,13 @@
 // model, and taps leave through `onButtonTapped`.
 #pragma once
 
+#include "Dazizo/Reactive/ViewModelTransformable.h"
 #include "Dazizo/BaseViews/ZMLabel.h"
 #include "Dazizo/BaseViews/ZMView.h"
 #include "Dazizo/Buttons/ZMButton.h"
 #include "platform/rx/Driver.h"
 #include "platform/ui/Image.h"
 
-#include <concepts>
 #include <memory>
 #include <string>
 
@@ -42,11 +42,6 @@ struct LabelAndButtonViewModelOutput {
 };
 
 /// A view model with the label-and-button records.
-template <class VM>
-concept LabelAndButtonViewModelType = requires(const VM& vm, const LabelAndButtonViewModelInput& input) {
-  { vm.transform(input) } -> std::convertible_to<LabelAndButtonViewModelOutput>;
-};
-
 /// Emits the presentable's text and image once each; taps are not read.
 class LabelAndButtonViewModel {
 public:
@@ -67,7 +62,8 @@ public:
   void commonInit();
 
   /// Ends the earlier bindings, then shows the model's text and, as the button's image, its image.
-  template <LabelAndButtonViewModelType VM>
+  template <class VM>
+  requires UIKitViewModelTransforming<VM, LabelAndButtonViewModelInput, LabelAndButtonViewModelOutput>
   void configure(const VM& viewModel) {
     disposeBag_ = rx::DisposeBag();
     bind(viewModel.transform(LabelAndButtonViewModelInput{onButtonTapped()}));

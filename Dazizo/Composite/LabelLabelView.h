@@ -1,11 +1,11 @@
 // A caption above a value: a plain top label and an attributed bottom label, 5 points apart, as wide as the view.
 #pragma once
 
+#include "Dazizo/Reactive/ViewModelTransformable.h"
 #include "Dazizo/BaseViews/ZMLabel.h"
 #include "Dazizo/BaseViews/ZMView.h"
 #include "platform/rx/Driver.h"
 
-#include <concepts>
 #include <memory>
 #include <string>
 
@@ -34,11 +34,6 @@ struct LabelLabelOutputModel {
   rx::Driver<ui::AttributedString> labelBottom;
 };
 
-template <class VM>
-concept LabelLabelViewModelType = requires(const VM& vm, const LabelLabelInputModel& input) {
-  { vm.transform(input) } -> std::convertible_to<LabelLabelOutputModel>;
-};
-
 /// Emits the model's two texts once each.
 class LabelLabelVM {
 public:
@@ -58,7 +53,8 @@ public:
   void commonInit();
 
   /// Ends the earlier bindings; the caption gets the top text, the value the attributed bottom text.
-  template <LabelLabelViewModelType VM>
+  template <class VM>
+  requires UIKitViewModelTransforming<VM, LabelLabelInputModel, LabelLabelOutputModel>
   void configure(const VM& viewModel) {
     disposeBag_ = rx::DisposeBag();
     bind(viewModel.transform(LabelLabelInputModel{}));

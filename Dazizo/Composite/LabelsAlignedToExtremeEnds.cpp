@@ -18,14 +18,14 @@ LabelsAlignedToExtremeEnds::LabelsAlignedToExtremeEnds(StyledCreation creation,
                                                        const LabelsToTheExtremeEndsStyleable& style,
                                                        std::optional<ui::Image> image,
                                                        std::function<void()> onTapOfCell)
-    : ZMView(creation, UIViewStyle(Colors::eq(EQColors::white))), stackView_(std::make_shared<ui::StackView>()),
+    : ZMView(creation, UIViewStyle(Colors::eq(EQColors::white))), stackView_(std::make_shared<BaseStackView>()),
       leftLabel_(makeStyled<PaddingLabel>(style.leftLabelStyle())),
       rightLabel_(makeStyled<PaddingLabel>(style.rightLabelStyle())),
       onTapOfCell_(std::move(onTapOfCell)),
       lineView_(makeStyled<ZMView>()), style_(copyOf(style)), image_(std::move(image)) {}
 
 LabelsAlignedToExtremeEnds::LabelsAlignedToExtremeEnds(StyledCreation creation, const UIViewStyleable&)
-    : ZMView(creation, UIViewStyle(Colors::eq(EQColors::white))), stackView_(std::make_shared<ui::StackView>()),
+    : ZMView(creation, UIViewStyle(Colors::eq(EQColors::white))), stackView_(std::make_shared<BaseStackView>()),
       lineView_(makeStyled<ZMView>()) {}
 
 void LabelsAlignedToExtremeEnds::commonInit() {

@@ -6,7 +6,7 @@
 #include "Dazizo/BaseViews/ZMView.h"
 #include "Dazizo/Images/ZMImageView.h"
 #include "platform/foundation/StringUtils.h"
-#include "platform/ui/StackView.h"
+#include "Dazizo/Stacks/BaseStackView.h"
 
 #include <functional>
 #include <memory>
@@ -104,7 +104,7 @@ private:
   /// The row's tap: its action if it has one, otherwise the right text copied with a toast.
   void copyText();
 
-  std::shared_ptr<ui::StackView> stackView_;
+  std::shared_ptr<BaseStackView> stackView_;
   std::shared_ptr<PaddingLabel> leftLabel_;
   std::shared_ptr<PaddingLabel> rightLabel_;
   CellDifferentiator cellSeperator_ = CellDifferentiator::none;

@@ -4,11 +4,6 @@
 
 namespace dazizo {
 
-bool hasDifferentColorAppearance(const ui::TraitCollection& previous, const ui::TraitCollection& current) {
-  const auto dark = [](ui::UserInterfaceStyle style) { return style == ui::UserInterfaceStyle::dark; };
-  return dark(previous.userInterfaceStyle) != dark(current.userInterfaceStyle);
-}
-
 LayerColorHelperView::LayerColorHelperView(const ui::Rect& frame, Role role) : ui::View(frame), role_(role) {}
 
 void LayerColorHelperView::traitCollectionDidChange(const std::optional<ui::TraitCollection>& previous) {
@@ -16,7 +11,7 @@ void LayerColorHelperView::traitCollectionDidChange(const std::optional<ui::Trai
   if (!ui::Device::systemVersionAtLeast(13) || !previous) {
     return;
   }
-  if (hasDifferentColorAppearance(*previous, traitCollection()) && traitChanged) {
+  if (traitCollection().hasDifferentColorAppearance(*previous) && traitChanged) {
     traitChanged();
   }
 }

@@ -10,9 +10,6 @@
 
 namespace dazizo {
 
-/// True when the two trait collections resolve dynamic colours differently (light versus dark).
-bool hasDifferentColorAppearance(const ui::TraitCollection& previous, const ui::TraitCollection& current);
-
 class LayerColorHelperView : public ui::View {
 public:
   /// What the helper keeps current, so an owner can find its own helper again instead of adding another.

@@ -56,12 +56,16 @@ ui::Image getColoredImage(const ui::Rect& rect, const ui::Color& foregroundColor
 
 ui::Image getImageWithColoredBorder(const ui::Rect& rect, const ui::Color& borderColor) {
   return drawn(rect, [&](ui::GraphicsContext& context, const ui::Rect& local) {
-    ui::BezierPath border = ui::BezierPath::rect(local);
-    border.lineCapStyle = ui::LineCap::square;
-    border.lineWidth = 0; // the context's width applies
+    context.setLineCap(ui::LineCap::square);
     context.setLineWidth(60);
     context.setStrokeColor(borderColor.cgColor());
-    context.stroke(border);
+    context.beginPath();
+    context.move(local.origin);
+    context.addLine({local.size.width, 0});
+    context.addLine({local.size.width, local.size.height});
+    context.addLine({0, local.size.height});
+    context.addLine(local.origin);
+    context.strokePath();
   });
 }
 
@@ -80,11 +84,13 @@ ui::Rect outset(const ui::Rect& rect, const std::optional<ui::EdgeInsets>& inset
 namespace dazizo::tap_ext {
 
 void addHaptic(ui::TapGestureRecognizer& recognizer) {
-  // The recognizer itself is the target: adding it again replaces the earlier action.
-  recognizer.removeTarget(&recognizer);
-  recognizer.addTarget(&recognizer, [](ui::GestureRecognizer&) {
-    device::ImpactFeedbackGenerator(device::ImpactFeedbackStyle::light).impactOccurred();
-  });
+  // The recognizer is its own target; the platform keeps one action of that name.
+  recognizer.addTarget(
+      &recognizer,
+      [](ui::GestureRecognizer&) {
+        device::ImpactFeedbackGenerator(device::ImpactFeedbackStyle::light).impactOccurred();
+      },
+      "tapGestureTapped:");
 }
 
 } // namespace dazizo::tap_ext

@@ -2,6 +2,7 @@
 
 #include "Dazizo/Assets/ImageHelpers.h"
 #include "Dazizo/Assets/ZMUIKit.h"
+#include "Dazizo/Corners/CornersAndBorders.h"
 #include "Dazizo/Theme/Colors.h"
 #include "platform/foundation/Check.h"
 #include "platform/foundation/DispatchQueue.h"
@@ -35,13 +36,10 @@ ZMImageView::ZMImageView(std::shared_ptr<UIKitMediaFetchServiceable> mediaFetchS
 void ZMImageView::applyViewType() {
   switch (viewType_) {
   case ViewType::borderedSquircle:
-    layer()->cornerRadius = kSquircleRadius;
-    layer()->borderWidth = 1;
-    layer()->borderColor = Colors::mf(MFColors::paleGrey).uiColor();
-    setClipsToBounds(true);
+    view_ext::makeBorderedSquircle(*this, kSquircleRadius);
     break;
   case ViewType::squircle:
-    layer()->cornerRadius = kSquircleRadius;
+    view_ext::roundCorners(*this, kSquircleRadius);
     break;
   case ViewType::rounded:
   case ViewType::none:

@@ -90,7 +90,7 @@ ui::ConstraintPtr setWidth(ui::View& view, ui::Float width) {
 
 ui::Float heightUsingAutoLayoutFor(ui::View& view, ui::Float width) {
   view.layoutIfNeeded();
-  return view.systemLayoutSizeFitting(ui::Size{width, 0}).height;
+  return view.systemLayoutSizeFitting(ui::Size{width, ui::View::layoutFittingCompressedSize.height}).height;
 }
 
 namespace {

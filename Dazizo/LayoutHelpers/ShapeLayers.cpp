@@ -23,6 +23,7 @@ std::shared_ptr<L> strokedLayer(const ui::Rect& frame, std::optional<ui::Color> 
 std::shared_ptr<RightArrowLayer> RightArrowLayer::make(const ui::Rect& frame, std::optional<ui::Color> strokeColor,
                                                        std::optional<ui::Float> lineWidth) {
   auto layer = strokedLayer<RightArrowLayer>(frame, strokeColor, lineWidth);
+  layer->miterLimit = 4;
   const ui::Float h = frame.size.height;
   ui::BezierPath path;
   path.moveTo({0.3 * h, h / 2});

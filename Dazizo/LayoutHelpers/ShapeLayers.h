@@ -14,7 +14,8 @@ ui::Rect topCentredSquare(const ui::Rect& rect);
 
 class RightArrowLayer : public ui::ShapeLayer {
 public:
-  /// A shaft across the middle and two head strokes; the given colour (none: no stroke), width or 1, round caps.
+  /// A shaft across the middle and two head strokes; the given colour (none: no stroke), width or 1, round caps,
+  /// miter limit 4.
   static std::shared_ptr<RightArrowLayer> make(const ui::Rect& frame, std::optional<ui::Color> strokeColor,
                                                std::optional<ui::Float> lineWidth);
 };

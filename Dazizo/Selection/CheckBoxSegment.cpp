@@ -1,5 +1,6 @@
 #include "Dazizo/Selection/CheckBoxSegment.h"
 
+#include "Dazizo/Stacks/StackHelpers.h"
 #include "platform/foundation/Check.h"
 #include "platform/ui/Screen.h"
 #include "platform/uirx/Reactive.h"
@@ -55,10 +56,7 @@ void CheckBoxSegment::setUpView() {
 }
 
 void CheckBoxSegment::addSubviews() {
-  for (const std::shared_ptr<ui::View>& view : std::initializer_list<std::shared_ptr<ui::View>>{
-           checkBox_->view(), label_}) {
-    stack_->addArrangedSubview(view);
-  }
+  stack_ext::addArrangedSubviewsInOrder(*stack_, {checkBox_->view(), label_});
   addSubview(stack_);
 }
 

@@ -4,23 +4,17 @@
 
 #include "Dazizo/BaseViews/ZMLabel.h"
 #include "Dazizo/BaseViews/ZMView.h"
+#include "Dazizo/Reactive/ViewModelTransformable.h"
 #include "Dazizo/Selection/CheckBoxSegmentUIable.h"
 #include "Dazizo/Selection/CheckboxSegmentVM.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/StackView.h"
 
-#include <concepts>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace dazizo {
-
-/// A view model whose input and output are the check-box segment's records.
-template <class VM>
-concept CheckBoxSegmentViewModel = requires(const VM& vm, const CheckBoxSegmentVMInput& input) {
-  { vm.transform(input) } -> std::convertible_to<CheckBoxSegmentVMOutput>;
-};
 
 class CheckBoxSegment : public ZMView {
 public:
@@ -30,7 +24,8 @@ public:
   /// Make it with `makeStyled<CheckBoxSegment>(uiConfig)`.
   CheckBoxSegment(StyledCreation creation, const CheckBoxSegmentUIable& uiConfig);
   /// Made and then bound to `vm`.
-  template <CheckBoxSegmentViewModel VM>
+  template <class VM>
+  requires UIKitViewModelTransforming<VM, CheckBoxSegmentVMInput, CheckBoxSegmentVMOutput>
   static std::shared_ptr<CheckBoxSegment> make(const CheckBoxSegmentUIable& uiConfig, const VM& vm) {
     auto segment = makeStyled<CheckBoxSegment>(uiConfig);
     segment->bindVM(vm);
@@ -39,7 +34,8 @@ public:
 
   /// Ends the previous binding, connects the taps (debounced by 300 ms), binds the model's output and then
   /// asks it for the title and the initial selection, which show at once and without haptics.
-  template <CheckBoxSegmentViewModel VM>
+  template <class VM>
+  requires UIKitViewModelTransforming<VM, CheckBoxSegmentVMInput, CheckBoxSegmentVMOutput>
   void bindVM(const VM& vm) {
     startBinding();
     bindOutput(vm.transform(makeInput()));

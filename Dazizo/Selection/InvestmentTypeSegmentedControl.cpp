@@ -2,6 +2,7 @@
 
 #include "Dazizo/Theme/Colors.h"
 #include "Dazizo/Theme/Font.h"
+#include "platform/ui/GraphicsImageRenderer.h"
 #include "platform/uirx/Reactive.h"
 
 #include <algorithm>
@@ -23,6 +24,12 @@ void InvestmentTypeSegmentedControl::applyLook() {
   setBackgroundColor(ui::Color::clear());
   setTintColor(ui::Color::clear());
   setSelectedSegmentIndex(0);
+  // A 1 x 32 image of nothing: no dividers and no segment backgrounds, so only the titles and the pill show.
+  const ui::Image nothing = ui::GraphicsImageRenderer({1, 32}).image([](ui::GraphicsContext& context) {
+    context.setFillColor(Colors::mf(MFColors::clear).uiColor());
+    context.fill(ui::Rect{{0, 0}, {1, 32}});
+  });
+  setDividerImage(nothing, ui::ControlState::normal, ui::ControlState::normal);
   ui::TextAttributes normal;
   normal.font = Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize12).uiFont();
   normal.foregroundColor = Colors::mf(MFColors::coolGrey).uiColor();
@@ -31,6 +38,7 @@ void InvestmentTypeSegmentedControl::applyLook() {
   selected.font = Font::mf(MFFont::muliSemiBold, ZMFontSizes::fontSize12).uiFont();
   selected.foregroundColor = Colors::mf(MFColors::foreverWhite).uiColor();
   setTitleTextAttributes(selected, ui::ControlState::selected);
+  setBackgroundImage(nothing, ui::ControlState::normal);
   addSubview(activeLineView_);
   activeLineView_->setTranslatesAutoresizingMaskIntoConstraints(false);
   activeLineView_->setBackgroundColor(Colors::mf(MFColors::brightSkyBlue).uiColor());

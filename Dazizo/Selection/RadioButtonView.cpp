@@ -45,6 +45,15 @@ void RadioButtonView::setDeselectedState() {
 
 void RadioButtonView::draw(const ui::Rect& rect, ui::GraphicsContext& context) {
   ZMView::draw(rect, context);
+  makeCircles();
+}
+
+void RadioButtonView::layoutSubviews() {
+  ZMView::layoutSubviews();
+  makeCircles();
+}
+
+void RadioButtonView::makeCircles() {
   innerView_->layer()->cornerRadius = innerView_->bounds().size.height / 2;
   innerView_->setClipsToBounds(true);
   layer()->cornerRadius = bounds().size.height / 2;

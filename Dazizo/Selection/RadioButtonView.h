@@ -32,11 +32,14 @@ public:
   ui::Size intrinsicContentSize() const override { return {18, 18}; }
   /// Rounds the dot and the button into circles.
   void draw(const ui::Rect& rect, ui::GraphicsContext& context) override;
+  /// Rounds them at layout too, so the first frame drawn already shows circles.
+  void layoutSubviews() override;
 
   const std::shared_ptr<ui::View>& innerView() const { return innerView_; }
 
 private:
   void showLook(bool selected);
+  void makeCircles();
 
   RadioButtonStyle style_;
   std::shared_ptr<ui::View> innerView_;

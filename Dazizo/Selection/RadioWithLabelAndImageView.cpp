@@ -1,6 +1,7 @@
 #include "Dazizo/Selection/RadioWithLabelAndImageView.h"
 
 #include "Dazizo/Assets/ZMUIKit.h"
+#include "Dazizo/Corners/CornersAndBorders.h"
 
 namespace dazizo {
 
@@ -19,10 +20,7 @@ RadioWithLabelAndImageView::RadioWithLabelAndImageView(StyledCreation creation, 
 
 void RadioWithLabelAndImageView::commonInit() {
   ZMView::commonInit();
-  image_->layer()->cornerRadius = 15;
-  image_->layer()->borderWidth = 0.5;
-  image_->layer()->borderColor = Colors::eq(EQColors::newLines).uiColor();
-  image_->setClipsToBounds(true);
+  view_ext::makeBorderedSquircle(*image_, 15, 0.5, Colors::eq(EQColors::newLines).uiColor());
   textLogoImage_->contentMode = ui::ContentMode::scaleAspectFit;
   addSubview(radioButton_);
   addSubview(label_);

@@ -1,7 +1,6 @@
 #include "Dazizo/ShadowCard/RoundedShadowView.h"
 
 #include "Dazizo/Corners/CornersAndBorders.h"
-#include "Dazizo/Corners/LayerColorHelperView.h"
 #include "platform/ui/Application.h"
 
 namespace dazizo {
@@ -28,7 +27,7 @@ void RoundedShadowView::layoutSubviews() {
 
 void RoundedShadowView::traitCollectionDidChange(const std::optional<ui::TraitCollection>& previous) {
   ZMView::traitCollectionDidChange(previous);
-  if (ui::Device::systemVersionAtLeast(13) && previous && hasDifferentColorAppearance(*previous, traitCollection())) {
+  if (ui::Device::systemVersionAtLeast(13) && previous && traitCollection().hasDifferentColorAppearance(*previous)) {
     layer()->shadowColor = shadowColorValue_.uiColor().resolvedColor(traitCollection());
   }
 }

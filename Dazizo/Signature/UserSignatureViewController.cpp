@@ -1,16 +1,17 @@
 #include "Dazizo/Signature/UserSignatureViewController.h"
 
 #include "Dazizo/BaseViews/ZMView.h"
+#include "Dazizo/Layout/ViewHelpers.h"
+#include "Dazizo/Stacks/BaseStackView.h"
+#include "Dazizo/Stacks/StackHelpers.h"
 #include "platform/foundation/Check.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/GraphicsImageRenderer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/StackView.h"
 #include "platform/ui/Window.h"
 #include "platform/uirx/Reactive.h"
 
-#include <cmath>
 #include <numbers>
 
 namespace dazizo {
@@ -37,33 +38,10 @@ ButtonStyle saveStyle() {
                      Colors::mf(MFColors::white), Colors::mf(MFColors::coolGrey));
 }
 
-void pin(const std::shared_ptr<ui::View>& view, const std::shared_ptr<ui::View>& to, ui::Float inset) {
+void pinTopAndSides(const std::shared_ptr<ui::View>& view, const std::shared_ptr<ui::View>& to, ui::Float inset) {
   view->topAnchor().constraint(to->topAnchor(), inset)->setActive(true);
   view->leadingAnchor().constraint(to->leadingAnchor(), inset)->setActive(true);
   view->trailingAnchor().constraint(to->trailingAnchor(), -inset)->setActive(true);
-}
-
-/// A straight stroke with round ends: the capsule around the segment (a round dot when both ends meet).
-void strokeRound(ui::GraphicsContext& context, ui::Point from, ui::Point to, ui::Float width) {
-  const ui::Float radius = width / 2;
-  for (const ui::Point end : {from, to}) {
-    context.fill(ui::BezierPath::oval({{end.x - radius, end.y - radius}, {width, width}}));
-  }
-  const ui::Float dx = to.x - from.x;
-  const ui::Float dy = to.y - from.y;
-  const ui::Float length = std::hypot(dx, dy);
-  if (length == 0) {
-    return;
-  }
-  const ui::Float nx = -dy / length * radius;
-  const ui::Float ny = dx / length * radius;
-  ui::BezierPath band;
-  band.moveTo({from.x + nx, from.y + ny});
-  band.addLineTo({to.x + nx, to.y + ny});
-  band.addLineTo({to.x - nx, to.y - ny});
-  band.addLineTo({from.x - nx, from.y - ny});
-  band.close();
-  context.fill(band);
 }
 
 } // namespace
@@ -91,42 +69,46 @@ void UserSignatureViewController::layOutScreen() {
   const auto& root = view();
   auto panel = makeStyled<ZMView>();
   panel->setBackgroundColor(Colors::mf(MFColors::paleGrey).uiColor());
-  panel->setTranslatesAutoresizingMaskIntoConstraints(false);
-  root->addSubview(panel);
-  panel->topAnchor().constraint(root->topAnchor())->setActive(true);
-  panel->leadingAnchor().constraint(root->leadingAnchor())->setActive(true);
-  panel->bottomAnchor().constraint(root->bottomAnchor())->setActive(true);
-  // After the quarter turn this edge runs along the bottom of the screen: it keeps clear of the home indicator.
+  // After the quarter turn the trailing edge runs along the bottom of the screen: it keeps clear of the home
+  // indicator.
   const auto keyWindow = ui::Application::shared().keyWindow();
   const ui::Float bottomInset = keyWindow ? keyWindow->safeAreaInsets().bottom : 0;
-  panel->trailingAnchor().constraint(root->trailingAnchor(), -bottomInset)->setActive(true);
+  view_ext::addSubviewWithConstraints(*root, panel, [&](const std::shared_ptr<ZMView>& subview) {
+    subview->setTranslatesAutoresizingMaskIntoConstraints(false);
+    subview->topAnchor().constraint(root->topAnchor())->setActive(true);
+    subview->leadingAnchor().constraint(root->leadingAnchor())->setActive(true);
+    subview->bottomAnchor().constraint(root->bottomAnchor())->setActive(true);
+    subview->trailingAnchor().constraint(root->trailingAnchor(), -bottomInset)->setActive(true);
+  });
 
   auto pad = makeStyled<ZMView>();
   pad->setBackgroundColor(Colors::mf(MFColors::white).uiColor());
   pad->layer()->cornerRadius = 4;
-  pad->setTranslatesAutoresizingMaskIntoConstraints(false);
-  panel->addSubview(pad);
-  pin(pad, panel, 15);
+  view_ext::addSubviewWithConstraints(*panel, pad, [&](const std::shared_ptr<ZMView>& subview) {
+    subview->setTranslatesAutoresizingMaskIntoConstraints(false);
+    pinTopAndSides(subview, panel, 15);
+  });
 
   for (const auto& imageView : {finalSignatureImageView_, drawingImageView_}) {
-    imageView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    pad->addSubview(imageView);
-    pin(imageView, pad, 0);
-    imageView->bottomAnchor().constraint(pad->bottomAnchor())->setActive(true);
+    view_ext::addSubviewWithConstraints(*pad, imageView, [&](const std::shared_ptr<ZMImageView>& subview) {
+      subview->setTranslatesAutoresizingMaskIntoConstraints(false);
+      pinTopAndSides(subview, pad, 0);
+      subview->bottomAnchor().constraint(pad->bottomAnchor())->setActive(true);
+    });
   }
 
-  auto buttons = std::make_shared<ui::StackView>();
+  auto buttons = std::make_shared<BaseStackView>();
   buttons->setDistribution(ui::StackView::Distribution::fillProportionally);
   buttons->setAxis(ui::LayoutAxis::horizontal);
   buttons->setSpacing(20);
   buttons->contentMode = ui::ContentMode::center;
-  buttons->addArrangedSubview(clearButton_);
-  buttons->addArrangedSubview(saveButton_);
-  buttons->setTranslatesAutoresizingMaskIntoConstraints(false);
-  panel->addSubview(buttons);
-  buttons->topAnchor().constraint(pad->bottomAnchor(), 15)->setActive(true);
-  buttons->bottomAnchor().constraint(panel->bottomAnchor(), -10)->setActive(true);
-  buttons->centerXAnchor().constraint(panel->centerXAnchor())->setActive(true);
+  stack_ext::addArrangedSubviewsInOrder(*buttons, {clearButton_, saveButton_});
+  view_ext::addSubviewWithConstraints(*panel, buttons, [&](const std::shared_ptr<BaseStackView>& subview) {
+    subview->setTranslatesAutoresizingMaskIntoConstraints(false);
+    subview->topAnchor().constraint(pad->bottomAnchor(), 15)->setActive(true);
+    subview->bottomAnchor().constraint(panel->bottomAnchor(), -10)->setActive(true);
+    subview->centerXAnchor().constraint(panel->centerXAnchor())->setActive(true);
+  });
 }
 
 void UserSignatureViewController::bindButtons() {
@@ -196,8 +178,13 @@ void UserSignatureViewController::drawLine(ui::Point from, ui::Point to) {
         if (strokes) {
           context.drawImage(*strokes, {{0, 0}, size});
         }
-        context.setFillColor(ui::Color::black());
-        strokeRound(context, from, to, width);
+        context.move(from);
+        context.addLine(to);
+        context.setLineCap(ui::LineCap::round);
+        context.setLineWidth(width);
+        context.setStrokeColor(ui::Color::black());
+        context.setBlendMode(ui::BlendMode::normal);
+        context.strokePath();
       }));
   drawingImageView_->setAlpha(opacity_);
 }
@@ -207,15 +194,15 @@ void UserSignatureViewController::mergeViews() {
   const std::optional<ui::Image> strokes = drawingImageView_->image();
   const ui::Size finalSize = finalSignatureImageView_->frame().size;
   const ui::Size strokesSize = drawingImageView_->frame().size;
+  const ui::Float opacity = opacity_;
   finalSignatureImageView_->setImage(
       ui::GraphicsImageRenderer(finalSignatureImageView_->bounds().size, {.scale = 1})
           .image([&](ui::GraphicsContext& context) {
             if (merged) {
-              context.drawImage(*merged, {{0, 0}, finalSize});
+              context.drawImage(*merged, {{0, 0}, finalSize}, ui::BlendMode::normal, 1.0);
             }
-            // The strokes are drawn at full strength: the brush's opacity is 1.
             if (strokes) {
-              context.drawImage(*strokes, {{0, 0}, strokesSize});
+              context.drawImage(*strokes, {{0, 0}, strokesSize}, ui::BlendMode::normal, opacity);
             }
           }));
 }

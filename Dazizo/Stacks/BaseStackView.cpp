@@ -2,6 +2,8 @@
 
 #include "Dazizo/Theme/DuduvUIKit.h"
 
+#include <variant>
+
 namespace dazizo {
 
 namespace {
@@ -27,7 +29,21 @@ void BaseStackView::setAx_H_Axis(bool value) {
   enforcedAccessibilityAxis_ = ui::LayoutAxis::horizontal;
 }
 
+bool BaseStackView::setInterfaceAttribute(const std::string& key, const ui::InterfaceAttribute& value) {
+  const bool* flag = std::get_if<bool>(&value);
+  if (flag && key == "ax_V_Axis") {
+    setAx_V_Axis(*flag);
+    return true;
+  }
+  if (flag && key == "ax_H_Axis") {
+    setAx_H_Axis(*flag);
+    return true;
+  }
+  return ui::StackView::setInterfaceAttribute(key, value);
+}
+
 void BaseStackView::awakeFromNib() {
+  ui::StackView::awakeFromNib();
   if (!enforcedAccessibilityAxis_ || !accessibleContentSize()) {
     return;
   }

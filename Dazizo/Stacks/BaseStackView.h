@@ -5,6 +5,7 @@
 #include "platform/ui/StackView.h"
 
 #include <optional>
+#include <string>
 
 namespace dazizo {
 
@@ -27,9 +28,11 @@ public:
   virtual ui::StackView::Alignment horizontalAlignment() const { return horizontalAlignment_; }
   virtual void setHorizontalAlignment(ui::StackView::Alignment alignment) { horizontalAlignment_ = alignment; }
 
+  /// Interface files set "ax_V_Axis" and "ax_H_Axis" (flags).
+  bool setInterfaceAttribute(const std::string& key, const ui::InterfaceAttribute& value) override;
   /// After an interface file is read: at an accessibility size, the enforced axis with centre (horizontal) or
   /// leading (vertical) alignment.
-  void awakeFromNib();
+  void awakeFromNib() override;
   /// After the stack's layout: at an accessibility size, the enforced axis with the alignment chosen for it.
   void layoutSubviews() override;
 

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace dazizo {
@@ -125,7 +127,39 @@ void DynamicStackView::setN_Spacing(int value) {
   normalSpacing = static_cast<ui::Float>(value);
 }
 
+bool DynamicStackView::setInterfaceAttribute(const std::string& key, const ui::InterfaceAttribute& value) {
+  using TextSetter = void (DynamicStackView::*)(std::optional<std::string>);
+  using NumberSetter = void (DynamicStackView::*)(int);
+  static const std::vector<std::pair<std::string_view, TextSetter>> texts{
+      {"Ax_Axis", &DynamicStackView::setAx_Axis},
+      {"N_Axis", &DynamicStackView::setN_Axis},
+      {"Ax_Alignment", &DynamicStackView::setAx_Alignment},
+      {"N_Alignment", &DynamicStackView::setN_Alignment},
+      {"Ax_Distribution", &DynamicStackView::setAx_Distribution},
+      {"N_Distribution", &DynamicStackView::setN_Distribution}};
+  static const std::vector<std::pair<std::string_view, NumberSetter>> numbers{
+      {"Ax_Spacing", &DynamicStackView::setAx_Spacing}, {"N_Spacing", &DynamicStackView::setN_Spacing}};
+  if (const auto* text = std::get_if<std::string>(&value)) {
+    for (const auto& [name, setter] : texts) {
+      if (name == key) {
+        (this->*setter)(*text);
+        return true;
+      }
+    }
+  }
+  if (const auto* number = std::get_if<double>(&value)) {
+    for (const auto& [name, setter] : numbers) {
+      if (name == key) {
+        (this->*setter)(static_cast<int>(*number));
+        return true;
+      }
+    }
+  }
+  return ui::StackView::setInterfaceAttribute(key, value);
+}
+
 void DynamicStackView::awakeFromNib() {
+  ui::StackView::awakeFromNib();
   updateStackForContentSize();
 }
 

@@ -56,7 +56,10 @@ public:
   std::optional<ui::StackView::Distribution> accessibilityDistribution, normalDistribution;
   std::optional<ui::Float> accessibilitySpacing, normalSpacing;
 
-  void awakeFromNib();
+  /// Interface files set "Ax_Axis", "N_Axis", "Ax_Alignment", "N_Alignment", "Ax_Distribution", "N_Distribution"
+  /// (texts) and "Ax_Spacing", "N_Spacing" (numbers).
+  bool setInterfaceAttribute(const std::string& key, const ui::InterfaceAttribute& value) override;
+  void awakeFromNib() override;
   void layoutSubviews() override;
 
 private:

@@ -18,17 +18,20 @@ void configureWith(ui::TableView& table, const UITableViewConfigurator& tableCon
   }
 }
 
+void registerCell(ui::TableView& table, const TableCellType& type, const std::optional<std::string>& customIdentifier) {
+  table.registerNib(ui::Nib(type.name), customIdentifier.value_or(type.name));
+}
+
 void registerCellTypes(ui::TableView& table, const std::vector<TableCellType>& types) {
-  // Interface files are stood in for by each class's own maker.
   for (const auto& type : types) {
-    table.registerCell(type.name, type.make);
+    registerCell(table, type);
   }
 }
 
 void setAndLayoutTableHeaderView(ui::TableView& table, const std::shared_ptr<ui::View>& header) {
   table.setTableHeaderView(header);
   header->layoutIfNeeded();
-  const ui::Size fitted = header->systemLayoutSizeFitting(ui::Size{0, 0});
+  const ui::Size fitted = header->systemLayoutSizeFitting(ui::View::layoutFittingCompressedSize);
   header->setFrame(ui::Rect{header->frame().origin, fitted});
   table.setTableHeaderView(header);
 }
@@ -43,7 +46,7 @@ void layoutTableHeaderView(ui::TableView& table) {
   header->addConstraint(width);
   header->setNeedsLayout();
   header->layoutIfNeeded();
-  const ui::Float height = header->systemLayoutSizeFitting(ui::Size{0, 0}).height;
+  const ui::Float height = header->systemLayoutSizeFitting(ui::View::layoutFittingCompressedSize).height;
   ui::Rect frame = header->frame();
   frame.size.height = height;
   header->setFrame(frame);
@@ -54,7 +57,7 @@ void layoutTableHeaderView(ui::TableView& table) {
 
 void addTableFooter(ui::TableView& table, const std::shared_ptr<ui::View>& view) {
   view->layoutIfNeeded();
-  view->setFrame(ui::Rect{view->frame().origin, view->systemLayoutSizeFitting(ui::Size{0, 0})});
+  view->setFrame(ui::Rect{view->frame().origin, view->systemLayoutSizeFitting(ui::View::layoutFittingCompressedSize)});
   table.setTableFooterView(view);
 }
 

@@ -51,7 +51,11 @@ namespace table_ext {
 /// Self-sizing rows, then the configurator's colour, estimated height, separators and indicator; then the cells
 /// with interface files, then those from code (so a class in both ends up made from code).
 void configureWith(ui::TableView& table, const UITableViewConfigurator& tableConfigurator);
-/// Registers each class from its interface file under its name.
+/// Registers the interface file named after the class (`ui::Nib`, looked up when the first cell is made) under the
+/// custom identifier, or under the class's name when there is none.
+void registerCell(ui::TableView& table, const TableCellType& type,
+                  const std::optional<std::string>& customIdentifier = std::nullopt);
+/// Registers each class's interface file under the class's name.
 void registerCellTypes(ui::TableView& table, const std::vector<TableCellType>& types);
 
 /// Sets the header, sized to the width and height its constraints fit at their smallest.

@@ -1,6 +1,7 @@
 #include "Dazizo/TextExtensions/LabelExtensions.h"
 
 #include "platform/foundation/Data.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/HTMLImport.h"
 
 #include <charconv>
@@ -20,6 +21,18 @@ std::string decimalText(double value) {
   return text;
 }
 } // namespace
+
+void titleChangeAnimate(ui::Label& label, const std::string& titleText, bool isAnimationExpectedFromBottom) {
+  using Transition = ui::TransitionAnimation;
+  auto push = Transition::make(Transition::Type::push, isAnimationExpectedFromBottom ? Transition::Subtype::fromBottom
+                                                                                     : Transition::Subtype::fromTop);
+  push->duration = 0.5;
+  push->timingFunction = ui::MediaTimingFunction::easeInEaseOut();
+  label.layer()->removeAllAnimations();
+  label.layer()->addAnimation(push, "transition");
+  label.setText(titleText);
+  label.sizeToFit();
+}
 
 std::string fontStyledSpan(const ui::Font& font, std::string_view htmlString) {
   return "<span style=\"font-family:" + font.fontName() + "; font-size: " + decimalText(font.pointSize()) + "\">" +

@@ -1,4 +1,4 @@
-// Labels: HTML in the label's own font and colour, the height a text needs, labels
+// Labels: a title changed with a push, HTML in the label's own font and colour, the height a text needs, labels
 // made from a theme font, and whether a label cuts its text off.
 #pragma once
 
@@ -11,6 +11,10 @@
 #include <string_view>
 
 namespace dazizo::label_ext {
+
+/// Removes the label's animations, pushes the new text in from the bottom (or the top) over 0.5 s under the key
+/// "transition", and sizes the label to fit it.
+void titleChangeAnimate(ui::Label& label, const std::string& titleText, bool isAnimationExpectedFromBottom);
 
 /// The HTML fragment wrapped in a span of the label's font name and size, in the label's text colour throughout
 /// (colours in the markup are replaced); empty text when the fragment cannot be read.

@@ -22,7 +22,8 @@ private:
 };
 
 namespace price_text_field_rx {
-/// At each editing-did-end event: the field's text read as a whole number of rupees, 0 when it holds none.
+/// At each editing-did-end event: the field's text (rupee text or plain digits) read as a whole number of
+/// rupees, 0 when it holds none.
 rx::Driver<std::int64_t> amountInInt64(const std::shared_ptr<ZMPriceTextField>& field);
 } // namespace price_text_field_rx
 

@@ -2,6 +2,7 @@
 
 #include "Dazizo/Assets/ImageHelpers.h"
 #include "Dazizo/Assets/ZMUIKit.h"
+#include "Dazizo/Layout/ViewHelpers.h"
 #include "Dazizo/Video/GradientImageInformation.h"
 
 namespace dazizo {
@@ -34,11 +35,8 @@ VideoThumbnailCollectionViewCell::VideoThumbnailCollectionViewCell()
 
   bgView_->addSubview(thumbnailImageView_);
   bgView_->addSubview(playImageView_);
+  view_ext::pinEdges(*thumbnailImageView_, *bgView_);
   ui::LayoutConstraint::activate({
-      thumbnailImageView_->topAnchor().constraint(bgView_->topAnchor()),
-      thumbnailImageView_->leadingAnchor().constraint(bgView_->leadingAnchor()),
-      thumbnailImageView_->trailingAnchor().constraint(bgView_->trailingAnchor()),
-      thumbnailImageView_->bottomAnchor().constraint(bgView_->bottomAnchor()),
       thumbnailImageView_->widthAnchor().constraint(thumbnailImageView_->heightAnchor(), 1.8),
       playImageView_->bottomAnchor().constraint(thumbnailImageView_->bottomAnchor(), -4),
       playImageView_->rightAnchor().constraint(thumbnailImageView_->rightAnchor(), -4),
@@ -52,12 +50,7 @@ void VideoThumbnailCollectionViewCell::attachBackgroundView() {
     return;
   }
   addSubview(bgView_);
-  ui::LayoutConstraint::activate({
-      bgView_->topAnchor().constraint(topAnchor()),
-      bgView_->leadingAnchor().constraint(leadingAnchor()),
-      bgView_->trailingAnchor().constraint(trailingAnchor()),
-      bgView_->bottomAnchor().constraint(bottomAnchor()),
-  });
+  view_ext::pinEdges(*bgView_, *this);
 }
 
 void VideoThumbnailCollectionViewCell::didMoveToSuperview() {
@@ -70,7 +63,9 @@ void VideoThumbnailCollectionViewCell::layoutSubviews() {
   ui::CollectionViewCell::layoutSubviews();
 }
 
-void VideoThumbnailCollectionViewCell::draw(const ui::Rect&, ui::GraphicsContext&) { bgView_->layer()->borderWidth = 1; }
+void VideoThumbnailCollectionViewCell::draw(const ui::Rect&, ui::GraphicsContext&) {
+  bgView_->layer()->borderWidth = 1;
+}
 
 void VideoThumbnailCollectionViewCell::setSelected(bool selected) {
   ui::CollectionViewCell::setSelected(selected);

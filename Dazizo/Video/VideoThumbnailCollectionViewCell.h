@@ -5,6 +5,7 @@
 
 #include "Dazizo/BaseViews/ZMView.h"
 #include "Dazizo/Images/ZMImageView.h"
+#include "Dazizo/Reactive/ViewModelTransformable.h"
 #include "Dazizo/Video/VideoModel.h"
 #include "platform/rx/Driver.h"
 #include "platform/ui/CollectionView.h"
@@ -53,8 +54,7 @@ public:
 
   /// Renders the gradient placeholder at the cell's current size, then loads the thumbnail over it.
   template <class ViewModel>
-    requires std::same_as<typename ViewModel::Input, VideoThumbnailInputModel> &&
-             std::same_as<typename ViewModel::Output, VideoThumbnailOutputModel>
+  requires UIKitViewModelTransforming<ViewModel, VideoThumbnailInputModel, VideoThumbnailOutputModel>
   void configure(const ViewModel& viewModel) {
     disposeBag_ = std::make_unique<rx::DisposeBag>();
     bind(viewModel.transform(VideoThumbnailInputModel{}));

@@ -41,7 +41,7 @@ std::string randomUUID() {
   return text;
 }
 
-// Write, fsync, rename: a crash leaves either the old file or the new one.
+/// Write, fsync, rename: a crash leaves either the old file or the new one.
 bool writeAtomically(const fs::path& path, const std::string& contents) {
   const fs::path temporary = path.string() + ".tmp";
   const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -72,7 +72,7 @@ struct StoredIdentifiers {
   std::string advertising;
 };
 
-// The file is two lines, "<key> <uuid>". Anything else counts as damaged.
+/// The file is two lines, "<key> <uuid>". Anything else counts as damaged.
 std::optional<StoredIdentifiers> parse(std::istream& in) {
   StoredIdentifiers stored;
   std::string key;

@@ -109,7 +109,7 @@ public:
 
   void reset();
 
-  // Used by `LAContext`.
+  /// Used by `LAContext`.
   LAOutcome nextEvaluationOutcome(LAEvaluation evaluation);
   /// Records the evaluation and hands its answer to `done`: a queued one, else the interactive prompt's, else the
   /// default. `done` runs on the caller's stack except when the prompt answers later.

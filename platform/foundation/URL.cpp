@@ -1,6 +1,7 @@
 #include "platform/foundation/URL.h"
 
 #include "platform/foundation/CompilerWarnings.h"
+#include "platform/foundation/internal/PercentEncoding.h"
 
 #include <charconv>
 
@@ -120,20 +121,7 @@ std::string removeDotSegments(std::string_view input) {
 } // namespace
 
 std::string url_encoding::percentEncode(std::string_view text, Component component) {
-  static constexpr char hex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (allowed(c, component)) {
-      out += c;
-    } else {
-      const auto b = static_cast<unsigned char>(c);
-      out += '%';
-      out += hex[b >> 4];
-      out += hex[b & 15];
-    }
-  }
-  return out;
+  return detail::percentEncodeKeeping(text, [component](char c) { return allowed(c, component); });
 }
 
 std::optional<std::string> url_encoding::percentDecode(std::string_view text) {

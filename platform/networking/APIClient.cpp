@@ -11,7 +11,7 @@ namespace networking {
 
 namespace {
 
-// What every client of the process shares.
+/// What every client of the process shares.
 struct ProcessState {
   std::mutex mutex;
   std::optional<APIClientConfig> config;
@@ -45,7 +45,7 @@ APIClientError clientError(const TransportError& error) {
   return APIClientError::underlyingError(std::make_exception_ptr(std::runtime_error(error.message)));
 }
 
-// The address for the log: scheme, host and path; the query and any copy of the session token are left out.
+/// The address for the log: scheme, host and path; the query and any copy of the session token are left out.
 std::string loggableAddress(const std::string& url) {
   std::string text = url.substr(0, url.find('?'));
   if (auto session = APIClient::getUserMeta(); session && !session->accessToken.empty()) {

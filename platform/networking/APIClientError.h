@@ -21,7 +21,7 @@ public:
 };
 
 namespace detail {
-// Holds a decoded error reply of any record type.
+/// Holds a decoded error reply of any record type.
 template <class T>
 class ServerReplyBox final : public LocalizedError {
 public:

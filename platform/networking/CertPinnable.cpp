@@ -17,7 +17,7 @@ std::string lower(std::string_view text) {
   return out;
 }
 
-// The setting's pins, or nothing when it is absent or not shaped as domain -> array of texts.
+/// The setting's pins, or nothing when it is absent or not shaped as domain -> array of texts.
 std::optional<EQCertPinner::PinSet> pinsFromSetting() {
   auto object = foundation::UserDefaults::standard().dictionaryForKey(EQCertPinner::settingKey);
   if (!object) {

@@ -96,9 +96,9 @@ bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && equalsIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-// The plain forms every request of ours takes ("http[s]://host[:port]" then "/", "?", "#" or the end), split
-// without curl's URL parser, which costs more than the rest of a request's set-up. Anything else (user info,
-// escapes, odd characters or ports) returns nothing and goes to curl's parser, so both always agree on the host.
+/// The plain forms every request of ours takes ("http[s]://host[:port]" then "/", "?", "#" or the end), split
+/// without curl's URL parser, which costs more than the rest of a request's set-up. Anything else (user info,
+/// escapes, odd characters or ports) returns nothing and goes to curl's parser, so both always agree on the host.
 std::optional<URLParts> splitPlainURL(std::string_view url) {
   URLParts parts;
   if (startsWithIgnoringCase(url, "https://")) {
@@ -189,7 +189,7 @@ struct TaskState {
   bool completing = false;
 };
 
-// One request on the I/O thread, from start to completion. The easy handle is lent by the core's pool.
+/// One request on the I/O thread, from start to completion. The easy handle is lent by the core's pool.
 struct Transfer {
   std::shared_ptr<TaskState> state;
   HTTPRequest request;
@@ -515,66 +515,66 @@ struct TransportCore : std::enable_shared_from_this<TransportCore> {
 
 } // namespace detail
 
-HTTPTask::HTTPTask(std::shared_ptr<detail::TaskState> s) : state(std::move(s)) {}
+HTTPTask::HTTPTask(std::shared_ptr<detail::TaskState> s) : state_(std::move(s)) {}
 
 void HTTPTask::cancel() {
   {
-    std::lock_guard lock(state->mutex);
-    if (state->cancelled || state->completing) {
+    std::lock_guard lock(state_->mutex);
+    if (state_->cancelled || state_->completing) {
       return;
     }
-    state->cancelled = true;
+    state_->cancelled = true;
   }
-  if (auto core = state->core.lock()) {
+  if (auto core = state_->core.lock()) {
     core->cancelRequested = true;
     core->wake();
   }
 }
 
 std::uint64_t HTTPTask::taskIdentifier() const {
-  return state->identifier;
+  return state_->identifier;
 }
 
 HTTPTransport::HTTPTransport(HTTPTransportConfiguration configuration)
-    : core(std::make_shared<detail::TransportCore>(std::move(configuration))) {
-  core->thread = std::thread([c = core] { c->run(); });
+    : core_(std::make_shared<detail::TransportCore>(std::move(configuration))) {
+  core_->thread = std::thread([c = core_] { c->run(); });
 }
 
 HTTPTransport::~HTTPTransport() {
   {
-    std::lock_guard lock(core->mutex);
-    core->stopping = true;
+    std::lock_guard lock(core_->mutex);
+    core_->stopping = true;
   }
-  core->wake();
-  if (std::this_thread::get_id() == core->thread.get_id()) {
+  core_->wake();
+  if (std::this_thread::get_id() == core_->thread.get_id()) {
     // Released inside one of its own completions: the loop ends once that completion returns.
-    core->thread.detach();
+    core_->thread.detach();
   } else {
-    core->thread.join();
+    core_->thread.join();
   }
 }
 
 std::shared_ptr<HTTPTask> HTTPTransport::send(HTTPRequest request, HTTPCompletion completion) {
   auto state = std::make_shared<detail::TaskState>();
-  state->identifier = core->nextIdentifier++;
-  state->core = core;
+  state->identifier = core_->nextIdentifier++;
+  state->core = core_;
   auto transfer = std::make_unique<detail::Transfer>();
   transfer->state = state;
   transfer->request = std::move(request);
   transfer->completion = std::move(completion);
   {
-    std::lock_guard lock(core->mutex);
-    core->incoming.push_back(std::move(transfer));
-    core->hasIncoming = true;
+    std::lock_guard lock(core_->mutex);
+    core_->incoming.push_back(std::move(transfer));
+    core_->hasIncoming = true;
   }
-  if (core->sleeping) {
-    core->wake();
+  if (core_->sleeping) {
+    core_->wake();
   }
   return std::make_shared<HTTPTask>(std::move(state));
 }
 
 std::thread::id HTTPTransport::ioThreadID() const {
-  return core->thread.get_id();
+  return core_->thread.get_id();
 }
 
 } // namespace networking

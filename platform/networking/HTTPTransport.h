@@ -82,7 +82,7 @@ public:
   std::uint64_t taskIdentifier() const;
 
 private:
-  std::shared_ptr<detail::TaskState> state;
+  std::shared_ptr<detail::TaskState> state_;
 };
 
 /// Where to connect instead of the address a host name resolves to. The request keeps its host name
@@ -124,7 +124,7 @@ public:
   std::thread::id ioThreadID() const;
 
 private:
-  std::shared_ptr<detail::TransportCore> core;
+  std::shared_ptr<detail::TransportCore> core_;
 };
 
 } // namespace networking

@@ -11,8 +11,8 @@ namespace networking {
 
 namespace {
 
-// The endpoint as a URL path: what needs it is percent-encoded, an escape the router already wrote ("%2F" inside
-// one segment) is kept as it is.
+/// The endpoint as a URL path: what needs it is percent-encoded, an escape the router already wrote ("%2F" inside
+/// one segment) is kept as it is.
 std::string encodedEndpointPath(const std::string& endpoint) {
   std::string out;
   for (std::size_t i = 0; i < endpoint.size(); ++i) {
@@ -53,7 +53,7 @@ std::string queryString(const QueryParameters& parameters) {
   return query;
 }
 
-// Quotes and line breaks in a multipart name would end the header early.
+/// Quotes and line breaks in a multipart name would end the header early.
 std::string multipartName(std::string_view name) {
   std::string out;
   for (char c : name) {

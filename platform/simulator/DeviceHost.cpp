@@ -111,7 +111,8 @@ PixelRect toPixels(const ui::Rect& r, ui::Float scale) {
 DeviceHost::DeviceHost(std::shared_ptr<ui::Window> window, HostOptions options)
     : window_(std::move(window)), options_(options), touches_(*window_), prompt_(std::make_shared<Prompt>()) {
   DUDUV_DCHECK_MAIN_THREAD();
-  setBiometricAnswer(BiometricAnswer::ask);
+  // A fresh device has no face or finger enrolled, so nothing unlocks by biometrics until the panel enrols one.
+  setBiometricAnswer(BiometricAnswer::notEnrolled);
 }
 
 DeviceHost::~DeviceHost() {

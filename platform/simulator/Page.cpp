@@ -52,8 +52,8 @@ const std::string& simulatorPage() {
   <h2>Network</h2>
   <label><input type="checkbox" id="network" checked> Network reachable</label>
   <h2>Biometrics</h2>
-  <label>Answer <select id="biometric"><option value="ask" selected>Ask me</option><option value="succeed">Succeed</option>
-    <option value="fail">Fail</option><option value="cancel">Cancel</option><option value="notEnrolled">Not enrolled</option>
+  <label>Answer <select id="biometric"><option value="notEnrolled" selected>Not enrolled</option><option value="ask">Ask me</option>
+    <option value="succeed">Succeed</option><option value="fail">Fail</option><option value="cancel">Cancel</option>
   </select></label>
   <div id="prompt"><div id="promptReason"></div>
     <button data-answer="succeed">Succeed</button><button data-answer="fail">Fail</button>

@@ -35,12 +35,12 @@ Response oauthError(const char* error, std::string description) {
   return record(400, json{{"error", error}, {"error_description", std::move(description)}});
 }
 
-// The last four digits of a mobile number, for messages.
+/// The last four digits of a mobile number, for messages.
 std::string lastDigits(const std::string& mobile) {
   return mobile.size() > 4 ? mobile.substr(mobile.size() - 4) : mobile;
 }
 
-// A JSON body's text member, or nothing.
+/// A JSON body's text member, or nothing.
 std::optional<std::string> textOf(const json& body, const char* key) {
   if (!body.is_object() || !body.contains(key) || !body[key].is_string()) {
     return std::nullopt;

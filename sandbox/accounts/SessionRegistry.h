@@ -46,7 +46,7 @@ public:
   void addEndListener(EndListener listener);
 
 private:
-  // Tells the listeners of the sessions just deleted (rows of their digests).
+  /// Tells the listeners of the sessions just deleted (rows of their digests).
   std::size_t endAll(const std::vector<store::Row>& deleted);
   void ended(const std::vector<std::string>& digests);
 

@@ -85,7 +85,7 @@ struct CircuitLimits {
   float upper = 0, lower = 0;
 };
 
-// Payload bytes of one packet, header not included.
+/// Payload bytes of one packet, header not included.
 class PayloadWriter {
 public:
   PayloadWriter& u8(std::uint8_t v) {
@@ -107,7 +107,7 @@ private:
   }
 };
 
-// 26 bytes.
+/// 26 bytes.
 inline std::vector<std::uint8_t> payload(const Trade& t) {
   return PayloadWriter()
       .f32(t.lastPrice)
@@ -119,27 +119,27 @@ inline std::vector<std::uint8_t> payload(const Trade& t) {
       .i32(t.lastUpdateTime)
       .bytes;
 }
-// 16 bytes: open, close, high, low.
+/// 16 bytes: open, close, high, low.
 inline std::vector<std::uint8_t> payload(const OHLC& o) {
   return PayloadWriter().f32(o.open).f32(o.close).f32(o.high).f32(o.low).bytes;
 }
-// 4 bytes.
+/// 4 bytes.
 inline std::vector<std::uint8_t> payload(const Price& p) {
   return PayloadWriter().f32(p.lastPrice).bytes;
 }
-// 8 bytes.
+/// 8 bytes.
 inline std::vector<std::uint8_t> payload(const PreviousClose& p) {
   return PayloadWriter().f32(p.previousClose).f32(p.openInterest).bytes;
 }
-// 8 bytes: high, low.
+/// 8 bytes: high, low.
 inline std::vector<std::uint8_t> payload(const FiftyTwoWeek& w) {
   return PayloadWriter().f32(w.high).f32(w.low).bytes;
 }
-// 20 bytes: last, open, previous close, high, low.
+/// 20 bytes: last, open, previous close, high, low.
 inline std::vector<std::uint8_t> payload(const Index& i) {
   return PayloadWriter().f32(i.last).f32(i.open).f32(i.previousClose).f32(i.high).f32(i.low).bytes;
 }
-// 24 bytes; the sell total comes before the buy total.
+/// 24 bytes; the sell total comes before the buy total.
 inline std::vector<std::uint8_t> payload(const TopBid& t) {
   return PayloadWriter()
       .u32(t.totalSellQuantity)
@@ -150,7 +150,7 @@ inline std::vector<std::uint8_t> payload(const TopBid& t) {
       .f32(t.topAskPrice)
       .bytes;
 }
-// 20 bytes.
+/// 20 bytes.
 inline std::vector<std::uint8_t> payload(const DepthLevel& l) {
   return PayloadWriter()
       .u32(l.bidQuantity)
@@ -161,7 +161,7 @@ inline std::vector<std::uint8_t> payload(const DepthLevel& l) {
       .f32(l.askPrice)
       .bytes;
 }
-// 100 bytes: five levels back to back.
+/// 100 bytes: five levels back to back.
 inline std::vector<std::uint8_t> payload(const MarketDepth& d) {
   std::vector<std::uint8_t> out;
   out.reserve(100);
@@ -171,7 +171,7 @@ inline std::vector<std::uint8_t> payload(const MarketDepth& d) {
   }
   return out;
 }
-// 8 bytes: upper, lower.
+/// 8 bytes: upper, lower.
 inline std::vector<std::uint8_t> payload(const CircuitLimits& c) {
   return PayloadWriter().f32(c.upper).f32(c.lower).bytes;
 }
@@ -204,22 +204,22 @@ inline constexpr std::uint8_t messageCode(const CircuitLimits&) {
   return message_code::circuitLimits;
 }
 
-// One message of packets back to back.
+/// One message of packets back to back.
 class BroadcastMessage {
 public:
-  // A packet whose header declares its true length (11 + payload size).
+  /// A packet whose header declares its true length (11 + payload size).
   template <class Packet>
   BroadcastMessage& add(const PacketHeader& header, const Packet& packet) {
     const auto bytes = payload(packet);
     return raw(header, messageCode(packet), bytes);
   }
-  // The market-status signal: a header and no payload would declare 11 bytes, which ends a message, so it carries
-  // one zero byte.
+  /// The market-status signal: a header and no payload would declare 11 bytes, which ends a message, so it carries
+  /// one zero byte.
   BroadcastMessage& marketStatus(const PacketHeader& header) {
     const std::uint8_t filler = 0;
     return raw(header, message_code::marketStatus, std::span(&filler, 1));
   }
-  // Any code and payload; the declared length is 11 + payload size unless `declaredLength` says otherwise.
+  /// Any code and payload; the declared length is 11 + payload size unless `declaredLength` says otherwise.
   BroadcastMessage& raw(const PacketHeader& header, std::uint8_t msgCode, std::span<const std::uint8_t> body,
                         int declaredLength = -1) {
     const std::size_t length =
@@ -235,14 +235,14 @@ public:
     ++packets;
     return *this;
   }
-  // Bytes appended as they are (a tail, garbage).
+  /// Bytes appended as they are (a tail, garbage).
   BroadcastMessage& append(std::span<const std::uint8_t> tail) {
     bytes.insert(bytes.end(), tail.begin(), tail.end());
     return *this;
   }
 
   std::vector<std::uint8_t> bytes;
-  // Packets added (bytes appended as they are not counted).
+  /// Packets added (bytes appended as they are not counted).
   std::size_t packets = 0;
 };
 

@@ -49,19 +49,19 @@ int marketStatusCode(MarketPhase phase) {
 }
 
 FeedServer::FeedServer(Sandbox& owner, FeedOptions feedOptions)
-    : sandbox(owner), options(std::move(feedOptions)),
-      prices(std::make_unique<PriceSimulator>(sandbox.fixtures(), options.seed, options.hours, options.now)) {
-  prices->setActivity(options.activity);
-  prices->setPriceListener([this](const ScripKey& key, double price) { sandbox.prices().setPrice(key, price); });
-  sandbox.orders().addObserver([this](const SandboxOrder& order) {
+    : sandbox_(owner), options_(std::move(feedOptions)),
+      prices_(std::make_unique<PriceSimulator>(sandbox_.fixtures(), options_.seed, options_.hours, options_.now)) {
+  prices_->setActivity(options_.activity);
+  prices_->setPriceListener([this](const ScripKey& key, double price) { sandbox_.prices().setPrice(key, price); });
+  sandbox_.orders().addObserver([this](const SandboxOrder& order) {
     const auto record = orderRecord(order);
     for (const auto& connection : connections(true)) {
       connection->socket->sendBinary(record);
     }
   });
-  lastPhase = prices->phase();
+  lastPhase_ = prices_->phase();
   // The status endpoint reports the phase the prices follow from the first moment, not only after a change.
-  sandbox.orders().setMarketStatus(marketStatusCode(*lastPhase));
+  sandbox_.orders().setMarketStatus(marketStatusCode(*lastPhase_));
 
   const auto handlers = [this](std::optional<bool> ordersOnly) {
     WebSocketHandlers h;
@@ -70,14 +70,14 @@ FeedServer::FeedServer(Sandbox& owner, FeedOptions feedOptions)
       connection->socket = socket;
       connection->orders =
           ordersOnly.value_or(socket->upgradeRequest().header("Host").value_or("").rfind("orderfeed", 0) == 0);
-      std::lock_guard lock(mutex);
-      open.push_back(std::move(connection));
+      std::lock_guard lock(mutex_);
+      open_.push_back(std::move(connection));
     };
     h.onBinary = [this](const std::shared_ptr<WebSocketConnection>& socket, std::vector<std::uint8_t> message) {
       std::shared_ptr<Connection> connection;
       {
-        std::lock_guard lock(mutex);
-        for (const auto& c : open) {
+        std::lock_guard lock(mutex_);
+        for (const auto& c : open_) {
           if (c->socket == socket) {
             connection = c;
           }
@@ -93,38 +93,38 @@ FeedServer::FeedServer(Sandbox& owner, FeedOptions feedOptions)
       }
     };
     h.onClose = [this](const std::shared_ptr<WebSocketConnection>& socket) {
-      std::lock_guard lock(mutex);
-      std::erase_if(open, [&](const std::shared_ptr<Connection>& c) { return c->socket == socket; });
+      std::lock_guard lock(mutex_);
+      std::erase_if(open_, [&](const std::shared_ptr<Connection>& c) { return c->socket == socket; });
     };
     return h;
   };
-  sandbox.sessions().addEndListener([this](const std::string& digest) { closeConnectionsOf(digest); });
-  sandbox.server().webSocket("/", handlers(std::nullopt));
-  sandbox.server().webSocket(pricePath, handlers(false));
-  sandbox.server().webSocket(ordersPath, handlers(true));
+  sandbox_.sessions().addEndListener([this](const std::string& digest) { closeConnectionsOf(digest); });
+  sandbox_.server().webSocket("/", handlers(std::nullopt));
+  sandbox_.server().webSocket(pricePath, handlers(false));
+  sandbox_.server().webSocket(ordersPath, handlers(true));
 }
 
 FeedServer::~FeedServer() {
   {
-    std::lock_guard lock(tickMutex);
-    stopping = true;
+    std::lock_guard lock(tickMutex_);
+    stopping_ = true;
   }
-  wake.notify_all();
-  if (ticker.joinable()) {
-    ticker.join();
+  wake_.notify_all();
+  if (ticker_.joinable()) {
+    ticker_.join();
   }
 }
 
 void FeedServer::startTicking(std::chrono::milliseconds interval) {
-  if (ticker.joinable() || interval.count() <= 0) {
+  if (ticker_.joinable() || interval.count() <= 0) {
     return;
   }
-  ticker = std::thread([this, interval] { run(interval); });
+  ticker_ = std::thread([this, interval] { run(interval); });
 }
 
 void FeedServer::run(std::chrono::milliseconds interval) {
-  std::unique_lock lock(tickMutex);
-  while (!wake.wait_for(lock, interval, [this] { return stopping; })) {
+  std::unique_lock lock(tickMutex_);
+  while (!wake_.wait_for(lock, interval, [this] { return stopping_; })) {
     lock.unlock();
     tick();
     lock.lock();
@@ -140,7 +140,7 @@ std::optional<std::string> FeedServer::authenticatedDigest(const std::vector<std
   if (textField(message, 233, 50) != token) {
     return std::nullopt;
   }
-  const auto user = sandbox.sessions().userFor(token);
+  const auto user = sandbox_.sessions().userFor(token);
   if (!user || textField(message, 3, 30) != std::to_string(*user)) {
     return std::nullopt;
   }
@@ -152,14 +152,14 @@ void FeedServer::authenticate(Connection& connection, const std::optional<std::s
     connection.authenticated = true;
     connection.tokenDigest = *digest;
   } else {
-    ++rejected;
+    ++rejected_;
     connection.socket->close();
   }
 }
 
 void FeedServer::closeConnectionsOf(const std::string& digest) {
-  std::lock_guard lock(mutex);
-  for (const auto& connection : open) {
+  std::lock_guard lock(mutex_);
+  for (const auto& connection : open_) {
     if (connection->authenticated && connection->tokenDigest == digest) {
       connection->authenticated = false;
       connection->socket->close();
@@ -171,7 +171,7 @@ void FeedServer::onOrderMessage(const std::shared_ptr<Connection>& connection,
                                 const std::vector<std::uint8_t>& message) {
   // Checked before taking the lock: a session found expired here ends, and its end comes back to this server.
   const auto digest = authenticatedDigest(message);
-  std::lock_guard lock(mutex);
+  std::lock_guard lock(mutex_);
   if (connection->authenticated) {
     return; // the order feed takes no requests
   }
@@ -183,11 +183,11 @@ void FeedServer::onPriceMessage(const std::shared_ptr<Connection>& connection,
   const auto digest = message.size() == authenticationSize ? authenticatedDigest(message) : std::nullopt;
   std::vector<std::pair<FeedKey, StreamKind>> added;
   {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(mutex_);
     if (!connection->authenticated) {
       authenticate(*connection, digest);
       if (connection->authenticated) {
-        newestPrice = connection;
+        newestPrice_ = connection;
       }
       return;
     }
@@ -205,7 +205,7 @@ void FeedServer::onPriceMessage(const std::shared_ptr<Connection>& connection,
       return;
     }
     const FeedKey key{message[83], static_cast<std::uint32_t>(id)};
-    ++packetsTaken;
+    ++packetsTaken_;
     switch (code) {
     case 12:
       added.push_back({key, StreamKind::scrip});
@@ -228,7 +228,7 @@ void FeedServer::onPriceMessage(const std::shared_ptr<Connection>& connection,
     default:
       break;
     }
-    std::erase_if(added, [this](const auto& k) { return !prices->knows(k.first, k.second); });
+    std::erase_if(added, [this](const auto& k) { return !prices_->knows(k.first, k.second); });
     connection->keys.insert(added.begin(), added.end());
   }
   if (!added.empty()) {
@@ -237,23 +237,23 @@ void FeedServer::onPriceMessage(const std::shared_ptr<Connection>& connection,
 }
 
 void FeedServer::sendPackets(Connection& connection, const std::vector<std::pair<FeedKey, StreamKind>>& keys) {
-  if (stalled) {
+  if (stalled_) {
     return;
   }
   BroadcastMessage message;
   for (const auto& [key, kind] : keys) {
-    prices->appendPackets(key, kind, message);
+    prices_->appendPackets(key, kind, message);
   }
   if (message.packets > 0) {
-    packetsSent += message.packets;
+    packetsSent_ += message.packets;
     connection.socket->sendBinary(std::move(message.bytes));
   }
 }
 
 std::vector<std::shared_ptr<FeedServer::Connection>> FeedServer::connections(bool orders) const {
-  std::lock_guard lock(mutex);
+  std::lock_guard lock(mutex_);
   std::vector<std::shared_ptr<Connection>> out;
-  for (const auto& c : open) {
+  for (const auto& c : open_) {
     if (c->orders == orders && c->authenticated) {
       out.push_back(c);
     }
@@ -262,25 +262,25 @@ std::vector<std::shared_ptr<FeedServer::Connection>> FeedServer::connections(boo
 }
 
 void FeedServer::tick() {
-  sandbox.sessions().expireDue();
-  const MarketPhase phase = prices->phase();
+  sandbox_.sessions().expireDue();
+  const MarketPhase phase = prices_->phase();
   bool changed = false;
   {
-    std::lock_guard lock(mutex);
-    changed = lastPhase != phase;
-    lastPhase = phase;
+    std::lock_guard lock(mutex_);
+    changed = lastPhase_ != phase;
+    lastPhase_ = phase;
   }
   if (changed) {
     broadcastMarketStatus();
   }
-  const std::vector<FeedKey> traded = prices->step();
-  if (stalled) {
+  const std::vector<FeedKey> traded = prices_->step();
+  if (stalled_) {
     return;
   }
   for (const auto& connection : connections(false)) {
     std::vector<std::pair<FeedKey, StreamKind>> keys;
     {
-      std::lock_guard lock(mutex);
+      std::lock_guard lock(mutex_);
       for (const auto& key : connection->keys) {
         if (std::binary_search(traded.begin(), traded.end(), key.first)) {
           keys.push_back(key);
@@ -292,12 +292,12 @@ void FeedServer::tick() {
 }
 
 void FeedServer::setActivity(double activity) {
-  prices->setActivity(activity);
+  prices_->setActivity(activity);
 }
 
 void FeedServer::broadcastMarketStatus() {
-  sandbox.orders().setMarketStatus(marketStatusCode(prices->phase()));
-  if (stalled) {
+  sandbox_.orders().setMarketStatus(marketStatusCode(prices_->phase()));
+  if (stalled_) {
     return;
   }
   for (const auto& connection : connections(false)) {
@@ -308,10 +308,10 @@ void FeedServer::broadcastMarketStatus() {
 }
 
 void FeedServer::setMarketPhase(std::optional<MarketPhase> phase) {
-  prices->setPhase(phase);
+  prices_->setPhase(phase);
   {
-    std::lock_guard lock(mutex);
-    lastPhase = prices->phase();
+    std::lock_guard lock(mutex_);
+    lastPhase_ = prices_->phase();
   }
   broadcastMarketStatus();
 }
@@ -348,7 +348,7 @@ void FeedServer::sendGarbageMessage() {
 }
 
 void FeedServer::setStalled(bool value) {
-  stalled = value;
+  stalled_ = value;
 }
 
 std::size_t FeedServer::authenticatedPriceConnections() const {
@@ -360,8 +360,8 @@ std::size_t FeedServer::authenticatedOrderConnections() const {
 }
 
 std::set<std::pair<FeedKey, StreamKind>> FeedServer::currentSubscriptions() const {
-  std::lock_guard lock(mutex);
-  return newestPrice ? newestPrice->keys : std::set<std::pair<FeedKey, StreamKind>>{};
+  std::lock_guard lock(mutex_);
+  return newestPrice_ ? newestPrice_->keys : std::set<std::pair<FeedKey, StreamKind>>{};
 }
 
 } // namespace sandbox::feed

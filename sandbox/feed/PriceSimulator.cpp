@@ -16,7 +16,7 @@ std::uint8_t exchangeCodeOf(const std::string& exchange) {
 } // namespace
 
 PriceSimulator::PriceSimulator(const Fixtures& fixtures, std::uint64_t seed, MarketHours hours, TimeSource now)
-    : hours(hours), now(std::move(now)), random(seed), picker(seed ^ 0x9E3779B97F4A7C15ULL) {
+    : hours_(hours), now_(std::move(now)), random_(seed), picker_(seed ^ 0x9E3779B97F4A7C15ULL) {
   for (const auto& scrip : fixtures.scrips) {
     Instrument i;
     i.exchange = scrip.exchange;
@@ -27,7 +27,7 @@ PriceSimulator::PriceSimulator(const Fixtures& fixtures, std::uint64_t seed, Mar
     i.lower = roundToTick(scrip.previousClose * (1 - circuitBand), i.tickSize);
     i.yearHigh = roundToTick(std::max(scrip.lastPrice, scrip.previousClose) * 1.35, i.tickSize);
     i.yearLow = roundToTick(std::min(scrip.lastPrice, scrip.previousClose) * 0.7, i.tickSize);
-    instruments[FeedKey{exchangeCodeOf(scrip.exchange), static_cast<std::uint32_t>(scrip.securityId)}] = i;
+    instruments_[FeedKey{exchangeCodeOf(scrip.exchange), static_cast<std::uint32_t>(scrip.securityId)}] = i;
   }
   for (const auto& index : fixtures.indices) {
     Instrument i;
@@ -39,7 +39,7 @@ PriceSimulator::PriceSimulator(const Fixtures& fixtures, std::uint64_t seed, Mar
     i.lower = index.previousClose * 0.5;
     i.yearHigh = std::max(index.value, index.previousClose) * 1.2;
     i.yearLow = std::min(index.value, index.previousClose) * 0.8;
-    instruments[FeedKey{exchange_code::index, static_cast<std::uint32_t>(index.securityId)}] = i;
+    instruments_[FeedKey{exchange_code::index, static_cast<std::uint32_t>(index.securityId)}] = i;
   }
 }
 
@@ -48,16 +48,16 @@ double PriceSimulator::roundToTick(double value, double tick) const {
 }
 
 void PriceSimulator::setPriceListener(PriceListener l) {
-  std::lock_guard lock(mutex);
-  listener = std::move(l);
+  std::lock_guard lock(mutex_);
+  listener_ = std::move(l);
 }
 
 MarketPhase PriceSimulator::phase() const {
-  std::lock_guard lock(mutex);
-  if (phaseOverride) {
-    return *phaseOverride;
+  std::lock_guard lock(mutex_);
+  if (phaseOverride_) {
+    return *phaseOverride_;
   }
-  const auto time = now ? now() : std::chrono::system_clock::now();
+  const auto time = now_ ? now_() : std::chrono::system_clock::now();
   // Indian Standard Time is UTC+05:30, with no daylight saving.
   const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(time.time_since_epoch()).count() + 330;
   const auto minuteOfDay = static_cast<int>(((minutes % 1440) + 1440) % 1440);
@@ -67,28 +67,28 @@ MarketPhase PriceSimulator::phase() const {
   if (weekday == 2 || weekday == 3) {
     return MarketPhase::closed;
   }
-  if (minuteOfDay >= hours.openStart && minuteOfDay < hours.closeStart) {
+  if (minuteOfDay >= hours_.openStart && minuteOfDay < hours_.closeStart) {
     return MarketPhase::open;
   }
-  if (minuteOfDay >= hours.preOpenStart && minuteOfDay < hours.openStart) {
+  if (minuteOfDay >= hours_.preOpenStart && minuteOfDay < hours_.openStart) {
     return MarketPhase::preOpen;
   }
   return MarketPhase::closed;
 }
 
 void PriceSimulator::setPhase(std::optional<MarketPhase> p) {
-  std::lock_guard lock(mutex);
-  phaseOverride = p;
+  std::lock_guard lock(mutex_);
+  phaseOverride_ = p;
 }
 
 double PriceSimulator::activity() const {
-  std::lock_guard lock(mutex);
-  return tradingActivity;
+  std::lock_guard lock(mutex_);
+  return tradingActivity_;
 }
 
 void PriceSimulator::setActivity(double value) {
-  std::lock_guard lock(mutex);
-  tradingActivity = value >= 1 ? 1.0 : value > 0 ? value : 0.0; // NaN reads as 0
+  std::lock_guard lock(mutex_);
+  tradingActivity_ = value >= 1 ? 1.0 : value > 0 ? value : 0.0; // NaN reads as 0
 }
 
 std::vector<FeedKey> PriceSimulator::step() {
@@ -97,27 +97,27 @@ std::vector<FeedKey> PriceSimulator::step() {
   std::vector<std::pair<ScripKey, double>> moves;
   PriceListener told;
   {
-    std::lock_guard lock(mutex);
-    const bool every = tradingActivity >= 1;
-    picked.reserve(every ? instruments.size() : 0);
-    std::bernoulli_distribution trades(tradingActivity);
+    std::lock_guard lock(mutex_);
+    const bool every = tradingActivity_ >= 1;
+    picked.reserve(every ? instruments_.size() : 0);
+    std::bernoulli_distribution trades(tradingActivity_);
     std::normal_distribution<double> walk(0.0, current == MarketPhase::open ? 0.002 : 0.0005);
     std::uniform_int_distribution<int> quantity(1, 500);
-    for (auto& [key, i] : instruments) {
-      if (!every && !trades(picker)) {
+    for (auto& [key, i] : instruments_) {
+      if (!every && !trades(picker_)) {
         continue;
       }
       picked.push_back(key);
       if (current == MarketPhase::closed) {
         continue;
       }
-      const double moved = i.last * (1 + walk(random));
+      const double moved = i.last * (1 + walk(random_));
       const double next = std::clamp(roundToTick(moved, i.tickSize), i.lower, i.upper);
       if (current == MarketPhase::open) {
         i.high = std::max(i.high, next);
         i.low = std::min(i.low, next);
         if (!i.isIndex) {
-          i.lastQuantity = static_cast<std::uint16_t>(quantity(random));
+          i.lastQuantity = static_cast<std::uint16_t>(quantity(random_));
           i.volume += i.lastQuantity;
           i.turnover += next * i.lastQuantity;
         }
@@ -133,7 +133,7 @@ std::vector<FeedKey> PriceSimulator::step() {
       }
       i.last = next;
     }
-    told = listener;
+    told = listener_;
   }
   if (told) {
     for (const auto& [key, price] : moves) {
@@ -144,21 +144,21 @@ std::vector<FeedKey> PriceSimulator::step() {
 }
 
 bool PriceSimulator::knows(FeedKey key, StreamKind kind) const {
-  std::lock_guard lock(mutex);
-  const auto found = instruments.find(key);
-  return found != instruments.end() && found->second.isIndex == (kind == StreamKind::index);
+  std::lock_guard lock(mutex_);
+  const auto found = instruments_.find(key);
+  return found != instruments_.end() && found->second.isIndex == (kind == StreamKind::index);
 }
 
 std::optional<double> PriceSimulator::lastPrice(FeedKey key) const {
-  std::lock_guard lock(mutex);
-  const auto found = instruments.find(key);
-  return found == instruments.end() ? std::nullopt : std::optional<double>(found->second.last);
+  std::lock_guard lock(mutex_);
+  const auto found = instruments_.find(key);
+  return found == instruments_.end() ? std::nullopt : std::optional<double>(found->second.last);
 }
 
 bool PriceSimulator::appendPackets(FeedKey key, StreamKind kind, BroadcastMessage& message) const {
-  std::lock_guard lock(mutex);
-  const auto found = instruments.find(key);
-  if (found == instruments.end() || found->second.isIndex != (kind == StreamKind::index)) {
+  std::lock_guard lock(mutex_);
+  const auto found = instruments_.find(key);
+  if (found == instruments_.end() || found->second.isIndex != (kind == StreamKind::index)) {
     return false;
   }
   const Instrument& i = found->second;

@@ -26,7 +26,7 @@ public:
 
 private:
   struct State;
-  std::shared_ptr<State> state;
+  std::shared_ptr<State> state_;
 };
 
 } // namespace sandbox::detail

@@ -1,9 +1,9 @@
 // The static host's media: GET /media/<name> for anyone, GET /media/secure/<name> only with a session. A name
-// outside the catalogue (`MediaLibrary`) gets 404.
+// outside the catalogue gets 404.
 #pragma once
 
 #include "sandbox/Server.h"
-#include "sandbox/media/MediaLibrary.h"
+#include "sandbox/StoredFiles.h"
 
 #include <string_view>
 
@@ -26,7 +26,7 @@ public:
 
 private:
   Sandbox& sandbox_;
-  MediaLibrary library_;
+  StoredFiles files_;
 };
 
 } // namespace sandbox

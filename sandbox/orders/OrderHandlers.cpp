@@ -30,7 +30,7 @@ std::optional<double> numberText(const std::string& text) {
 const ProductCodes kProducts{"B", "V", "C", "I", "M"};
 const std::set<std::string> kOrderTypes{"MKT", "LMT", "SL", "SLM"};
 
-// The terms of an order body; `products` are the product codes the path takes.
+/// The terms of an order body; `products` are the product codes the path takes.
 std::expected<OrderTerms, std::string> readTerms(const json& body, const OrderMatcher& matcher,
                                                  const std::set<std::string>& products) {
   if (!body.is_object()) {
@@ -115,7 +115,7 @@ std::optional<std::string> orderNumberOf(const json& body) {
   return it->get<std::string>();
 }
 
-// Page `pageNum` (from 1) of `pageSize` items, or nothing for a page or size that is not a positive integer.
+/// Page `pageNum` (from 1) of `pageSize` items, or nothing for a page or size that is not a positive integer.
 std::optional<std::pair<std::size_t, std::size_t>> pageRange(const std::map<std::string, std::string>& query,
                                                              std::size_t total) {
   const auto find = [&](const char* key) -> std::optional<std::int64_t> {

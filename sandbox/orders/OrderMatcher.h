@@ -18,8 +18,8 @@
 
 namespace sandbox {
 
-// One order as the order book shows it. Texts use the API's codes: side "B"/"S", product "B", "V", "C", "I",
-// "M", order type "MKT", "LMT", "SL", "SLM", status "Pending", "O-Pending", "Traded", ...
+/// One order as the order book shows it. Texts use the API's codes: side "B"/"S", product "B", "V", "C", "I",
+/// "M", order type "MKT", "LMT", "SL", "SLM", status "Pending", "O-Pending", "Traded", ...
 struct SandboxOrder {
   std::string orderNo;
   std::string exchange;
@@ -63,7 +63,7 @@ struct SandboxTrade {
   double price = 0;
 };
 
-// The terms of a new or changed order, as read from a request body.
+/// The terms of a new or changed order, as read from a request body.
 struct OrderTerms {
   std::string txnType;
   std::string exchange;
@@ -81,7 +81,7 @@ struct OrderTerms {
 struct OrderOutcome {
   bool accepted = false;
   std::string orderNo;
-  // "E0001" for a refusal for lack of funds.
+  /// "E0001" for a refusal for lack of funds.
   std::optional<std::string> omsErrorCode;
   std::string message;
 };
@@ -89,43 +89,43 @@ struct OrderOutcome {
 class OrderMatcher {
 public:
   static constexpr const char* lowFundsErrorCode = "E0001";
-  // Intraday, overnight, bracket and cover orders block this share of their value; delivery buys all of it.
+  /// Intraday, overnight, bracket and cover orders block this share of their value; delivery buys all of it.
   static constexpr double leveragedMarginShare = 0.2;
 
   using OrderEventObserver = std::function<void(const SandboxOrder&)>;
   using TimeSource = std::function<std::string()>;
 
-  // `now` writes times as "YYYY-MM-DD HH:MM:SS" (the system clock when empty).
+  /// `now` writes times as "YYYY-MM-DD HH:MM:SS" (the system clock when empty).
   OrderMatcher(const Fixtures& fixtures, std::shared_ptr<PriceSource> prices, TimeSource now = {});
   OrderMatcher(const OrderMatcher&) = delete;
   OrderMatcher& operator=(const OrderMatcher&) = delete;
 
-  // Validated terms only (known scrip and codes, positive quantity; the routes check them).
+  /// Validated terms only (known scrip and codes, positive quantity; the routes check them).
   OrderOutcome place(const OrderTerms& terms);
-  // New terms of an open order; its side, scrip and product stay.
+  /// New terms of an open order; its side, scrip and product stay.
   OrderOutcome modify(const std::string& orderNo, const OrderTerms& terms);
   OrderOutcome cancel(const std::string& orderNo);
-  // An open order is cancelled; a filled one is closed with an opposite market order.
+  /// An open order is cancelled; a filled one is closed with an opposite market order.
   OrderOutcome exit(const std::string& orderNo);
 
   std::vector<SandboxOrder> orders() const;
   std::optional<SandboxOrder> order(const std::string& orderNo) const;
   std::vector<SandboxTrade> trades(const std::string& orderNo) const;
-  // Earlier days' orders, newest first, and the trades of one of them.
+  /// Earlier days' orders, newest first, and the trades of one of them.
   const std::vector<SandboxOrder>& pastOrders() const { return past_; }
   std::vector<SandboxTrade> pastTrades(const std::string& orderNo) const;
 
   double availableBalance() const;
   void setAvailableBalance(double balance);
-  // What the order would block: its value (at the last price for market orders) times its product's share.
+  /// What the order would block: its value (at the last price for market orders) times its product's share.
   std::optional<double> requiredMargin(const OrderTerms& terms) const;
   std::optional<double> lastPrice(const ScripKey& key) const { return prices_->lastPrice(key); }
   const Scrip* scrip(const std::string& exchange, std::int64_t securityId) const;
 
-  // Every change of every order, in the order they happened; called outside the book's lock.
+  /// Every change of every order, in the order they happened; called outside the book's lock.
   void addObserver(OrderEventObserver observer);
 
-  // The market state the status endpoint reports for every market: 0 pre-open, 1 open, 2 closed, 3 post-close.
+  /// The market state the status endpoint reports for every market: 0 pre-open, 1 open, 2 closed, 3 post-close.
   void setMarketStatus(int status) { marketStatus_ = status; }
   int marketStatus() const { return marketStatus_; }
 

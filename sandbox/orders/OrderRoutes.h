@@ -7,7 +7,7 @@ namespace sandbox {
 class Sandbox;
 class OrderMatcher;
 
-// Routes the endpoints on `sandbox`, served from `matcher` (which must outlive the sandbox's server).
+/// Routes the endpoints on `sandbox`, served from `matcher` (which must outlive the sandbox's server).
 void installOrderRoutes(Sandbox& sandbox, OrderMatcher& matcher);
 
 } // namespace sandbox

@@ -18,9 +18,9 @@ public:
   using PriceListener = std::function<void(const ScripKey&, double lastPrice)>;
 
   virtual ~PriceSource() = default;
-  // Nothing for a scrip the source does not know.
+  /// Nothing for a scrip the source does not know.
   virtual std::optional<double> lastPrice(const ScripKey& key) const = 0;
-  // `listener` hears every later price move, on the thread that made it.
+  /// `listener` hears every later price move, on the thread that made it.
   virtual void addPriceListener(PriceListener listener) = 0;
 };
 
@@ -31,7 +31,7 @@ public:
   std::optional<double> lastPrice(const ScripKey& key) const override;
   void addPriceListener(PriceListener listener) override;
 
-  // Moves a known scrip's price and tells the listeners; false (and nothing told) for an unknown scrip.
+  /// Moves a known scrip's price and tells the listeners; false (and nothing told) for an unknown scrip.
   bool setPrice(const ScripKey& key, double lastPrice);
 
 private:

@@ -20,15 +20,15 @@ using nlohmann::json;
 constexpr std::int64_t minute = 60'000;
 constexpr std::int64_t day = 24 * 60 * minute;
 constexpr std::int64_t otpLifetime = 10 * minute;
-// How long a validated OTP allows a reset.
+/// How long a validated OTP allows a reset.
 constexpr std::int64_t resetWindow = 10 * minute;
 
-// A success without a message of its own.
+/// A success without a message of its own.
 Response done(std::optional<std::string> dataJSON = {}) {
   return envelope(200, "200", std::nullopt, std::move(dataJSON));
 }
 
-// Four characters that read as a whole number (the app's rule: digits, optionally after a sign).
+/// Four characters that read as a whole number (the app's rule: digits, optionally after a sign).
 bool isPasscode(const std::string& text) {
   if (text.size() != 4) {
     return false;
@@ -43,7 +43,7 @@ struct NewPasscode {
   std::string confirmation;
 };
 
-// The body of create and reset, or the refusal it gets.
+/// The body of create and reset, or the refusal it gets.
 std::expected<NewPasscode, Response> newPasscodeOf(const Request& request) {
   const json body = json::parse(request.body, nullptr, false);
   if (!body.is_object() || !body.contains("passcode") || !body["passcode"].is_string() ||

@@ -35,7 +35,7 @@ std::map<std::int64_t, json> catalogueOf(const Fixtures& fixtures) {
   return catalogue;
 }
 
-// Characters as a reader counts them, near enough: UTF-8 code points.
+/// Characters as a reader counts them, near enough: UTF-8 code points.
 std::size_t characterCount(const std::string& text) {
   std::size_t count = 0;
   for (const unsigned char byte : text) {

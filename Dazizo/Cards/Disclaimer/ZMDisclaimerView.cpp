@@ -1,5 +1,6 @@
 #include "Dazizo/Cards/Disclaimer/ZMDisclaimerView.h"
 
+#include "Dazizo/Layout/ViewHelpers.h"
 namespace dazizo {
 
 ZMDisclaimerView::ZMDisclaimerView(StyledCreation creation, const UIViewStyleable& style)
@@ -10,14 +11,8 @@ ZMDisclaimerView::ZMDisclaimerView(StyledCreation creation, const UIViewStyleabl
 void ZMDisclaimerView::commonInit() {
   ZMView::commonInit();
   disclaimerLabel_->setBackgroundColor(backgroundColor());
-  disclaimerLabel_->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(disclaimerLabel_);
-  ui::LayoutConstraint::activate({
-      disclaimerLabel_->topAnchor().constraint(topAnchor()),
-      disclaimerLabel_->leadingAnchor().constraint(leadingAnchor()),
-      disclaimerLabel_->trailingAnchor().constraint(trailingAnchor()),
-      disclaimerLabel_->bottomAnchor().constraint(bottomAnchor()),
-  });
+  view_ext::pinEdges(*disclaimerLabel_, *this);
   disclaimerLabel_->setAttributedText(disclaimerText());
 }
 

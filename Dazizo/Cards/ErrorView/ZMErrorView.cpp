@@ -1,5 +1,6 @@
 #include "Dazizo/Cards/ErrorView/ZMErrorView.h"
 
+#include "Dazizo/Layout/ViewHelpers.h"
 #include "platform/uirx/Reactive.h"
 
 namespace dazizo {
@@ -30,9 +31,9 @@ ZMErrorView::ZMErrorView(StyledCreation creation, const UIViewStyleable& style, 
   titleLabel_->setPadding(5);
   pinVertically(titleLabel_);
 
-  descriptionLabel_ = makeStyled<ZMLabel>(LabelStyle(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize12),
-                                                     Colors::mf(MFColors::battleshipGrey),
-                                                     Colors::mf(MFColors::clear)));
+  descriptionLabel_ =
+      makeStyled<ZMLabel>(LabelStyle(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize12),
+                                     Colors::mf(MFColors::battleshipGrey), Colors::mf(MFColors::clear)));
   descriptionLabel_->setTextAlignment(ui::TextAlignment::center);
   pinVertically(descriptionLabel_);
 
@@ -53,8 +54,8 @@ void ZMErrorView::commonInit() {
 }
 
 void ZMErrorView::addSubviews() {
-  for (const std::shared_ptr<ui::View>& subview : std::initializer_list<std::shared_ptr<ui::View>>{
-           imageView_, titleLabel_, descriptionLabel_, button_}) {
+  for (const std::shared_ptr<ui::View>& subview :
+       std::initializer_list<std::shared_ptr<ui::View>>{imageView_, titleLabel_, descriptionLabel_, button_}) {
     subview->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(subview);
   }
@@ -94,9 +95,8 @@ void ZMErrorView::layoutTexts() {
 void ZMErrorView::layoutButton() {
   actionButtonTopConstraint_ = button_->topAnchor().constraint(descriptionLabel_->bottomAnchor(), kButtonTop);
   actionButtonHeightConstraint_ = button_->heightAnchor().constraintEqualToConstant(kButtonHeight);
-  auto bottom = flow_ == Flow::centered
-                    ? button_->bottomAnchor().constraintLessThanOrEqual(bottomAnchor(), -kSideInset)
-                    : button_->bottomAnchor().constraint(bottomAnchor(), -kSideInset);
+  auto bottom = flow_ == Flow::centered ? button_->bottomAnchor().constraintLessThanOrEqual(bottomAnchor(), -kSideInset)
+                                        : button_->bottomAnchor().constraint(bottomAnchor(), -kSideInset);
   ui::LayoutConstraint::activate({
       actionButtonTopConstraint_,
       button_->leadingAnchor().constraint(titleLabel_->leadingAnchor()),
@@ -171,17 +171,9 @@ ZMErrorViewTableViewCell::ZMErrorViewTableViewCell(ui::TableViewCellStyle style,
       parentView_(makeStyled<ZMView>(UIViewStyle(Colors::mf(MFColors::white)))),
       view_(makeStyled<ZMErrorView>(UIViewStyle(Colors::mf(MFColors::white)), ZMErrorView::Flow::topToBottom)) {
   parentView_->addSubview(view_);
+  view_ext::pinEdges(*view_, *parentView_);
   contentView()->addSubview(parentView_);
-  for (const auto& [inner, outer] : {std::pair<std::shared_ptr<ui::View>, std::shared_ptr<ui::View>>{view_, parentView_},
-                                     {parentView_, contentView()}}) {
-    inner->setTranslatesAutoresizingMaskIntoConstraints(false);
-    ui::LayoutConstraint::activate({
-        inner->topAnchor().constraint(outer->topAnchor()),
-        inner->leadingAnchor().constraint(outer->leadingAnchor()),
-        inner->trailingAnchor().constraint(outer->trailingAnchor()),
-        inner->bottomAnchor().constraint(outer->bottomAnchor()),
-    });
-  }
+  view_ext::pinEdges(*parentView_, *contentView());
 }
 
 void ZMErrorViewTableViewCell::configure(const ZMErrorViewParamProtocol& params) {

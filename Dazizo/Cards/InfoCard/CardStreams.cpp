@@ -1,6 +1,9 @@
 #include "Dazizo/Cards/InfoCard/CardStreams.h"
 
 #include "Dazizo/Cards/InfoCard/DeepLinkEncoding.h"
+#include "platform/uirx/Reactive.h"
+
+#include <chrono>
 
 namespace dazizo {
 
@@ -22,6 +25,14 @@ rx::Driver<std::string> card_streams::encodedDeepLinkOnTap(const rx::Driver<rx::
                                                            const std::string& deeplink) {
   const std::string encoded = deeplink_encoding::percentEncodedDeepLink(deeplink);
   return taps.map([encoded](const rx::Unit&) { return encoded; });
+}
+
+rx::Driver<rx::Unit> card_streams::debouncedCallToAction(const std::shared_ptr<ui::Button>& button,
+                                                         const std::shared_ptr<ui::GestureRecognizer>& cardTap) {
+  auto cardTaps = rxui::event(cardTap).map([](const auto&) { return rx::Unit{}; });
+  return rx::merge(rxui::tap(button).asObservable(), cardTaps.asObservable())
+      .asDriverOrEmpty()
+      .debounce(std::chrono::milliseconds(300));
 }
 
 } // namespace dazizo

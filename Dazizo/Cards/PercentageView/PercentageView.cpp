@@ -101,8 +101,7 @@ void PercentageView::layoutSubviews() {
   maskWithSlant(*whiteView_, kSlantConstant);
 }
 
-void PercentageView::set(double value, const std::optional<std::string>& green,
-                         const std::optional<std::string>& red) {
+void PercentageView::set(double value, const std::optional<std::string>& green, const std::optional<std::string>& red) {
   setTexts(value, green, red);
   setOffsets(value);
   setNeedsLayout();
@@ -116,11 +115,9 @@ void PercentageView::setTexts(double value, const std::optional<std::string>& gr
     maximumPercentLabel_->setText(*red);
     return;
   }
-  const double shown =
-      !(value > 0) ? 0 : (value <= kMaximumValue ? number_format::rounded(value, 2) : kMaximumValue);
+  const double shown = !(value > 0) ? 0 : (value <= kMaximumValue ? number_format::rounded(value, 2) : kMaximumValue);
   minimumPercentLabel_->setText(number_description::plain(shown) + "%");
-  maximumPercentLabel_->setText(
-      number_description::plain(number_format::rounded(kMaximumValue - shown, 2)) + "%");
+  maximumPercentLabel_->setText(number_description::plain(number_format::rounded(kMaximumValue - shown, 2)) + "%");
 }
 
 void PercentageView::setOffsets(double value) {

@@ -5,10 +5,9 @@
 namespace dazizo {
 
 CalculatorProgressViewModel::Output CalculatorProgressViewModel::transform(const Input& /*input*/) const {
-  const auto amount =
-      number_format::toFormattedCurrencyRepresentation(model.computedReturnsValue,
-                                                       currency_visual::DefaultWithIndianNumberingSystem{},
-                                                       CurrencyDecimalRepresentationType::default_);
+  const auto amount = number_format::toFormattedCurrencyRepresentation(
+      model.computedReturnsValue, currency_visual::DefaultWithIndianNumberingSystem{},
+      CurrencyDecimalRepresentationType::default_);
   return Output{
       rx::Driver<std::string>::just(model.returnsTypeTitle),
       rx::Driver<ui::Float>::just(static_cast<ui::Float>(model.computedReturnsPercentage * kMaximumBarHeight)),

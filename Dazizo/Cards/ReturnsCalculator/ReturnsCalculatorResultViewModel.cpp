@@ -19,8 +19,8 @@ Colors colorOfSign(double percentage) {
 } // namespace
 
 ReturnsCalculatorResultViewModel::Output ReturnsCalculatorResultViewModel::transform(const Input& /*input*/) const {
-  const auto amount = number_format::toFormattedCurrencyRepresentation(
-      model.returnsValue, currency_visual::Default{}, CurrencyDecimalRepresentationType::default_);
+  const auto amount = number_format::toFormattedCurrencyRepresentation(model.returnsValue, currency_visual::Default{},
+                                                                       CurrencyDecimalRepresentationType::default_);
   return Output{
       rx::Driver<std::string>::just(model.title),
       rx::Driver<std::string>::just(model.subtitle),

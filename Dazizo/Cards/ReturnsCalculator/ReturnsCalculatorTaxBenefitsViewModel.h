@@ -27,8 +27,8 @@ public:
   using Input = ReturnsCalculatorTaxBenefitsViewModelInput;
   using Output = ReturnsCalculatorTaxBenefitsViewModelOutput;
 
-  ReturnsCalculatorTaxBenefitsViewModel(double inputAmount, double timeframeInMonths,
-                                        std::optional<double> taxBenefits, std::string disclaimer)
+  ReturnsCalculatorTaxBenefitsViewModel(double inputAmount, double timeframeInMonths, std::optional<double> taxBenefits,
+                                        std::string disclaimer)
       : inputAmount(inputAmount), timeframeInMonths(timeframeInMonths), taxBenefits(taxBenefits),
         disclaimer(std::move(disclaimer)) {}
 

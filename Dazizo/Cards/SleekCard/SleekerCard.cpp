@@ -1,9 +1,8 @@
 #include "Dazizo/Cards/SleekCard/SleekerCard.h"
 
 #include "Dazizo/Assets/ZMUIKit.h"
+#include "Dazizo/Cards/InfoCard/CardStreams.h"
 #include "platform/uirx/Reactive.h"
-
-#include <chrono>
 
 namespace dazizo {
 
@@ -92,11 +91,8 @@ void SleekerCard::buildViewTree() {
 }
 
 SleekCardViewModelInput SleekerCard::makeInput() {
-  auto bodyTaps = rxui::event(outerTapGesture_).map([](const auto&) { return rx::Unit{}; });
-  auto ctaTaps = rx::merge(rxui::tap(actionButton_).asObservable(), bodyTaps.asObservable())
-                     .asDriverOrEmpty()
-                     .debounce(std::chrono::milliseconds(300));
-  return SleekCardViewModelInput{rxui::tap(dismissButton_).asDriver(), ctaTaps,
+  return SleekCardViewModelInput{rxui::tap(dismissButton_).asDriver(),
+                                 card_streams::debouncedCallToAction(actionButton_, outerTapGesture_),
                                  layoutSubviewsCalled_.asObservable().asDriverOrEmpty()};
 }
 
@@ -111,8 +107,7 @@ void SleekerCard::bind() {
       .drive([weak](const std::string& message) {
         if (auto self = weak.lock()) {
           self->messageReadMoreLabel_->setText(message);
-          self->messageReadMoreLabel_->addTrailingText("...", " Read More", self->readMoreFont_,
-                                                       self->readMoreColor_);
+          self->messageReadMoreLabel_->addTrailingText("...", " Read More", self->readMoreFont_, self->readMoreColor_);
         }
       })
       .disposed(disposeBag_);

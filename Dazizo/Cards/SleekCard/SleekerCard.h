@@ -33,8 +33,8 @@ public:
   /// The card callers use: white, bound to the view model once for its whole life.
   template <class VM>
   requires std::same_as<typename VM::Input, SleekCardViewModelInput> &&
-           std::same_as<typename VM::Output, SleekCardViewModelOutput>
-  SleekerCard(StyledCreation creation, VM viewModel, const std::shared_ptr<SleekerCardViewDelegate>& delegate)
+      std::same_as<typename VM::Output, SleekCardViewModelOutput>
+      SleekerCard(StyledCreation creation, VM viewModel, const std::shared_ptr<SleekerCardViewDelegate>& delegate)
       : SleekerCard(creation, UIViewStyle(Colors::mf(MFColors::white)),
                     [viewModel = std::move(viewModel)](const SleekCardViewModelInput& input) {
                       return viewModel.transform(input);

@@ -1,5 +1,6 @@
 #include "Dazizo/Cards/Terms/TermsAndConditionsView.h"
 
+#include "Dazizo/Layout/ViewHelpers.h"
 namespace dazizo {
 
 TermsAndConditionsView::TermsAndConditionsView(StyledCreation creation, const UIViewStyleable& style)
@@ -15,16 +16,9 @@ TermsAndConditionsView::TermsAndConditionsView(StyledCreation creation, const UI
 
 void TermsAndConditionsView::commonInit() {
   ZMView::commonInit();
-  displayTextView_->setTranslatesAutoresizingMaskIntoConstraints(false);
   addSubview(displayTextView_);
-  ui::LayoutConstraint::activate({
-      displayTextView_->topAnchor().constraint(topAnchor()),
-      displayTextView_->leadingAnchor().constraint(leadingAnchor()),
-      displayTextView_->trailingAnchor().constraint(trailingAnchor()),
-      displayTextView_->bottomAnchor().constraint(bottomAnchor()),
-  });
-  displayTextView_->textViewDelegate =
-      std::static_pointer_cast<TermsAndConditionsView>(shared_from_this());
+  view_ext::pinEdges(*displayTextView_, *this);
+  displayTextView_->textViewDelegate = std::static_pointer_cast<TermsAndConditionsView>(shared_from_this());
 }
 
 void TermsAndConditionsView::bind(const TermsAndConditionsViewModelOutput& output) {

@@ -17,10 +17,8 @@ public:
   /// Shows the view model's text; a later call replaces the earlier binding.
   template <class VM>
   requires std::same_as<typename VM::Input, TermsAndConditionsViewModelInput> &&
-           std::same_as<typename VM::Output, TermsAndConditionsViewModelOutput>
-  void configure(const VM& viewmodel) {
-    bind(viewmodel.transform(TermsAndConditionsViewModelInput{}));
-  }
+      std::same_as<typename VM::Output, TermsAndConditionsViewModelOutput>
+  void configure(const VM& viewmodel) { bind(viewmodel.transform(TermsAndConditionsViewModelInput{})); }
 
   /// Every link may be opened.
   bool shouldInteractWithURL(ui::TextView& textView, const std::string& url, ui::TextRange range) override;

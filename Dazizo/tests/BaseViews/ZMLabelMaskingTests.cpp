@@ -1,4 +1,5 @@
 // Masking of amounts: the label follows a masked flag, and the eye button's view model drives it.
+#include "Dazizo/tests/Buttons/ToggleMaskViewModel.h"
 #include "Dazizo/Assets/ZMUIKit.h"
 #include "Dazizo/BaseViews/ZMLabel.h"
 #include "Dazizo/Buttons/CallToActionButtons.h"
@@ -92,10 +93,7 @@ TEST_F(MaskingTest, DisablingKeepsTheMaskUntilANewText) {
 TEST_F(MaskingTest, TheEyeButtonsViewModelDrivesTheLabel) {
   const auto eye = makeStyled<ZMMaskButton>(button_style::brightSkyBlueMuliBold18());
   rx::BehaviorRelay<bool> hidden(false);
-  eye->configure([hidden](const ZMMaskButton::Input& input) {
-    input.didTap.drive([hidden](const rx::Unit&) { hidden.accept(!hidden.value()); });
-    return ZMMaskButton::Output{hidden.asDriver()};
-  });
+  eye->configure(test_support::toggling(hidden));
   label->enableMasking(hidden.asDriver());
   label->setText("₹12,34,567.89");
   settle();

@@ -1,6 +1,7 @@
 // The styled button, sort options, the titled option button and the eye button driven by its view model.
 #include "Dazizo/Assets/ZMUIKit.h"
 #include "Dazizo/Buttons/CallToActionButtons.h"
+#include "Dazizo/tests/Buttons/ToggleMaskViewModel.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/rx/Subjects.h"
 
@@ -94,10 +95,7 @@ TEST_F(MaskButtonTest, FixedSizeAndEnlargedTapArea) {
 TEST_F(MaskButtonTest, EyeFollowsAFlippingViewModelOneChangePerTapInALaterTurn) {
   const auto button = makeStyled<ZMMaskButton>(borderedStyle());
   rx::BehaviorRelay<bool> masked(false);
-  button->configure([&](const ZMMaskButton::Input& input) {
-    input.didTap.drive([masked](const rx::Unit&) { masked.accept(!masked.value()); });
-    return ZMMaskButton::Output{masked.asDriver()};
-  });
+  button->configure(test_support::toggling(masked));
   EXPECT_EQ(shownEye(*button), "");
   foundation::RunLoop::main().drain();
   EXPECT_EQ(shownEye(*button), "eyeOpen");

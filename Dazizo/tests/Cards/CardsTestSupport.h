@@ -1,11 +1,13 @@
 // What the cards' tests share: recording what a driver delivers, and colours compared in both appearances.
 #pragma once
 
-#include "platform/foundation/RunLoop.h"
 #include "Dazizo/Images/UIKitMediaFetchService.h"
+#include "platform/foundation/Clock.h"
+#include "platform/foundation/RunLoop.h"
 #include "platform/rx/Driver.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/TraitCollection.h"
+#include "platform/ui/View.h"
 
 #include <map>
 #include <string>
@@ -34,6 +36,17 @@ std::vector<T> valuesOf(const rx::Driver<T>& driver) {
   return DriverRecorder<T>(driver).values;
 }
 
+/// Lays `root` out and runs the main loop on the virtual clock in 10 ms steps for `seconds` (one step at least).
+inline void settle(ui::View& root, foundation::VirtualClock& clock, double seconds) {
+  double elapsed = 0;
+  do {
+    root.layoutIfNeeded();
+    clock.advance(0.01);
+    foundation::RunLoop::main().drain();
+    elapsed += 0.01;
+  } while (elapsed < seconds);
+}
+
 /// The colour's light and dark values, so a dynamic colour compares by what it shows.
 inline std::pair<std::string, std::string> shown(const ui::Color& color) {
   ui::TraitCollection light;
@@ -53,14 +66,14 @@ public:
   mutable std::vector<std::string> requested;
 
   rx::Observable<std::optional<ui::Image>> fetchImage(const std::string& urlString, bool /*isSessionTokenRequired*/,
-                                                     bool /*pickFromCache*/) const override {
+                                                      bool /*pickFromCache*/) const override {
     requested.push_back(urlString);
     const auto found = images.find(urlString);
     return rx::Observable<std::optional<ui::Image>>::just(found == images.end() ? std::nullopt
-                                                                              : std::optional(found->second));
+                                                                                : std::optional(found->second));
   }
   rx::Observable<std::optional<foundation::Data>> fetchData(const std::string& /*urlString*/,
-                                                           bool /*isSessionTokenRequired*/) const override {
+                                                            bool /*isSessionTokenRequired*/) const override {
     return rx::Observable<std::optional<foundation::Data>>::just(std::nullopt);
   }
 };

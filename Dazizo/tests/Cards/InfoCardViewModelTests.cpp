@@ -53,8 +53,8 @@ TEST_F(CardViewModelTest, InfoCardHidesItsButtonOnlyWithoutTitleAndLinkButSleekC
     bool infoHides;
     bool sleekHides;
   };
-  for (const Case& c : {Case{"", "", true, true}, Case{"Know more", "", false, true}, Case{"", "doravorova://x", false, true},
-                        Case{"Know more", "doravorova://x", false, false}}) {
+  for (const Case& c : {Case{"", "", true, true}, Case{"Know more", "", false, true},
+                        Case{"", "doravorova://x", false, true}, Case{"Know more", "doravorova://x", false, false}}) {
     SCOPED_TRACE(std::string(c.title) + "|" + c.link);
     EXPECT_EQ(valuesOf(info("", "m", c.title, c.link).transform(inputs.info()).hideActionButton),
               std::vector<bool>{c.infoHides});
@@ -106,9 +106,9 @@ TEST_F(CardViewModelTest, IllustrationIsFetchedFromTheCacheAllowingServiceAndMis
     std::string address;
     bool present;
   };
-  for (const Case& c : {Case{"https://media.duduv.test/media/icon.png", true},
-                        Case{"https://media.duduv.test/media/missing.png", false}, Case{"", false},
-                        Case{"not an address", false}}) {
+  for (const Case& c :
+       {Case{"https://media.duduv.test/media/icon.png", true},
+        Case{"https://media.duduv.test/media/missing.png", false}, Case{"", false}, Case{"not an address", false}}) {
     SCOPED_TRACE(c.address);
     const auto output = info(c.address, "m", "", "").transform(inputs.info());
     DriverRecorder<bool> hidden(output.hideImageTrigger);

@@ -71,7 +71,7 @@ TEST_F(PercentageViewTest, BarsEndInASlantAndAnUnlaidBarActsAsFull) {
   ASSERT_TRUE(mask && mask->path);
   const auto& elements = mask->path->elements();
   ASSERT_GE(elements.size(), 4u);
-    // The green part is 120 points wide for 60 %: its right edge runs from (120, 0) down to (105, 20).
+  // The green part is 120 points wide for 60 %: its right edge runs from (120, 0) down to (105, 20).
   EXPECT_EQ(elements[1].points[0], (ui::Point{120, 0}));
   EXPECT_EQ(elements[2].points[0], (ui::Point{120 - 15, 20}));
 }

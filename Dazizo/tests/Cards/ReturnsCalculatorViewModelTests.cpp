@@ -96,9 +96,9 @@ TEST(TaxBenefitsViewModelTest, InvestmentIsAmountTimesPeriodsAndSavingMayBeNil) 
     const char* text;
     MFColors color;
   };
-  for (const Case& c : {Case{std::nullopt, "NIL", MFColors::dark}, Case{0.0, "₹0.00", MFColors::kermitGreen},
-                        Case{-150.0, "-₹150.00", MFColors::kermitGreen},
-                        Case{46800.0, "₹46,800.00", MFColors::kermitGreen}}) {
+  for (const Case& c :
+       {Case{std::nullopt, "NIL", MFColors::dark}, Case{0.0, "₹0.00", MFColors::kermitGreen},
+        Case{-150.0, "-₹150.00", MFColors::kermitGreen}, Case{46800.0, "₹46,800.00", MFColors::kermitGreen}}) {
     const auto output = ReturnsCalculatorTaxBenefitsViewModel(1000, 12, c.saving, "Under 80C").transform({});
     EXPECT_EQ(valuesOf(output.investedAmount), std::vector<std::string>{"₹12,000.00"});
     EXPECT_EQ(valuesOf(output.taxBenefits), std::vector<std::string>{c.text});

@@ -31,8 +31,8 @@ protected:
 
   std::shared_ptr<SleekerCard> place(std::string message, std::string title, std::string link,
                                      std::string image = "https://media.duduv.test/media/missing.png") {
-    SleekCardViewModel viewModel(SleekCardModel(std::move(image), std::move(message), std::move(title), std::move(link)),
-                                 service);
+    SleekCardViewModel viewModel(
+        SleekCardModel(std::move(image), std::move(message), std::move(title), std::move(link)), service);
     auto card = makeStyled<SleekerCard>(viewModel, delegate);
     card->setTranslatesAutoresizingMaskIntoConstraints(false);
     window->addSubview(card);

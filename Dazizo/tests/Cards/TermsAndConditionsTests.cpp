@@ -2,6 +2,7 @@
 #include "Dazizo/Cards/Terms/TermsAndConditionsView.h"
 #include "Dazizo/tests/Cards/CardsTestSupport.h"
 #include "platform/foundation/StringUtils.h"
+#include "platform/ui/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,8 @@ using namespace dazizo;
 
 namespace {
 
-const LabelStyle kParagraph(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize10), Colors::mf(MFColors::battleshipGrey));
+const LabelStyle kParagraph(Font::mf(MFFont::muliRegular, ZMFontSizes::fontSize10),
+                            Colors::mf(MFColors::battleshipGrey));
 const LabelStyle kKeyword(Font::mf(MFFont::muliBold, ZMFontSizes::fontSize10), Colors::mf(MFColors::brightSkyBlue),
                           Colors::mf(MFColors::paleGrey));
 
@@ -36,7 +38,8 @@ TEST(TermsAndConditionsTest, KeywordsBecomeStyledLinksAtTheirFirstExactOccurrenc
        {{"terms", "https://duduv.in/a"}, {"Refunds", "https://duduv.in/b"}, {"Disclaimer", "https://duduv.in/d"}},
        {{"Terms ₹", std::nullopt}, {"Disclaimer", "https://duduv.in/d"}}},
       {"invalid URL leaves the keyword plain", {{"Disclaimer", "http://bad host/ x"}}, {{"Disclaimer", std::nullopt}}},
-      {"the later pair wins", {{"Disclaimer", "https://duduv.in/one"}, {"Disclaimer", "https://duduv.in/two"}},
+      {"the later pair wins",
+       {{"Disclaimer", "https://duduv.in/one"}, {"Disclaimer", "https://duduv.in/two"}},
        {{"Disclaimer", "https://duduv.in/two"}}},
       {"no keywords", {}, {{"Terms ₹", std::nullopt}, {"Disclaimer", std::nullopt}}},
   };
@@ -64,7 +67,7 @@ TEST(TermsAndConditionsTest, LinkCoversExactlyTheKeywordAfterWideCharacters) {
   EXPECT_EQ(range, (ui::TextRange{utf16At(text, "Charges"), 7}));
 }
 
-TEST(TermsAndConditionsTest, ViewShowsTheLatestConfigurationAndOpensOnlyLinks) {
+TEST(TermsAndConditionsTest, ViewShowsTheLatestConfigurationAndATapOpensOnlyTheLinkedKeywordsURL) {
   auto view = makeStyled<TermsAndConditionsView>(UIViewStyle(Colors::mf(MFColors::white)));
   view->configure(TermsAndConditionsViewModel(model("First text", {})));
   const std::string text = "Read the Terms first";
@@ -75,8 +78,12 @@ TEST(TermsAndConditionsTest, ViewShowsTheLatestConfigurationAndOpensOnlyLinks) {
   EXPECT_FALSE(textView->isEditable);
   EXPECT_TRUE(textView->isSelectable);
   EXPECT_FALSE(textView->isScrollEnabled);
+  ui::Application::shared().reset();
   EXPECT_TRUE(textView->simulateTapLink(utf16At(text, "Terms") + 2));
   EXPECT_FALSE(textView->simulateTapLink(utf16At(text, "first")));
+  foundation::RunLoop::main().drain();
+  EXPECT_EQ(ui::Application::shared().openedURLs(), std::vector<std::string>{"https://duduv.in/terms"});
+  ui::Application::shared().reset();
 }
 
 } // namespace

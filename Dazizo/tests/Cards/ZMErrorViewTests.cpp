@@ -37,8 +37,7 @@ protected:
     return view;
   }
 
-  ZMErrorViewParamStruct params(std::string title, std::string description, bool withDelegate,
-                                bool loader = true) {
+  ZMErrorViewParamStruct params(std::string title, std::string description, bool withDelegate, bool loader = true) {
     return ZMErrorViewParamStruct(std::move(title), std::move(description), kit_image::genericError(), "Retry",
                                   withDelegate ? delegate : nullptr, 7, loader);
   }
@@ -63,8 +62,8 @@ TEST_F(ErrorViewTest, ConfigurationShowsAndHidesEachElementBothWays) {
     bool withDelegate;
   };
   // Reused in turn: each configuration must show exactly what it holds, whatever an earlier one hid.
-  for (const Case& c : {Case{"", "Try again later", true}, Case{"No data", "", false}, Case{"No data", "Try again", true},
-                        Case{"", "", false}}) {
+  for (const Case& c : {Case{"", "Try again later", true}, Case{"No data", "", false},
+                        Case{"No data", "Try again", true}, Case{"", "", false}}) {
     SCOPED_TRACE(std::string(c.title) + "|" + c.description + "|" + (c.withDelegate ? "delegate" : "none"));
     view->configure(params(c.title, c.description, c.withDelegate));
     window->layoutIfNeeded();
@@ -179,10 +178,11 @@ TEST(APIClientErrorTextsTest, TimeOutsAndMissingConnectionsHaveTheirOwnTitlesAnd
     const char* title;
     bool noInternetImage;
   };
-  for (const Case& c : {Case{networking::APIClientError::requestTimedOut(), "Request timed out", true},
-                        Case{networking::APIClientError::noInternetConnection(), "Slow or No Internet Connection", true},
-                        Case{networking::APIClientError::message("boom"), "Oops! Something went wrong", false},
-                        Case{networking::APIClientError::tokenExpired(), "Oops! Something went wrong", false}}) {
+  for (const Case& c :
+       {Case{networking::APIClientError::requestTimedOut(), "Request timed out", true},
+        Case{networking::APIClientError::noInternetConnection(), "Slow or No Internet Connection", true},
+        Case{networking::APIClientError::message("boom"), "Oops! Something went wrong", false},
+        Case{networking::APIClientError::tokenExpired(), "Oops! Something went wrong", false}}) {
     EXPECT_EQ(api_client_error::getTitle(c.error), c.title);
     const ui::Image expected = c.noInternetImage ? kit_image::noInternet() : kit_image::genericError();
     EXPECT_EQ(api_client_error::getImage(c.error).pngData(), expected.pngData()) << c.title;

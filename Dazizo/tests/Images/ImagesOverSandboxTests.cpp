@@ -1,8 +1,7 @@
-// The media fetch service and the image view against the in-process sandbox over loopback HTTP: the shared cache
-// saves the second request, a failed fetch leaves the placeholder, the session goes only where it is asked for.
+// The media fetch service and the image view against the in-process sandbox's media route over loopback HTTP: the
+// shared cache saves the second request, a failed fetch leaves the placeholder, the session goes only where asked.
 #include "Dazizo/Assets/ZMUIKit.h"
 #include "Dazizo/Images/ZMImageView.h"
-#include "Dazizo/tests/Images/ImageFixtures.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/networking/APIClient.h"
 #include "sandbox/Sandbox.h"
@@ -20,12 +19,6 @@ class ImagesOverSandboxTest : public ::testing::Test {
 protected:
   void SetUp() override {
     networking::APIClient::resetForTesting();
-    backend.server().route("GET", "/media/{name}", [](const sandbox::Request& request) {
-      return image(request.pathParameter("name"));
-    });
-    backend.routeWithSession("GET", "/media/private/{name}", [](const sandbox::Request& request) {
-      return image(request.pathParameter("name"));
-    });
     port = backend.start();
     client = std::make_shared<networking::APIClient>(std::make_shared<networking::URLSession>());
     const auto& user = backend.fixtures().demoUser;
@@ -37,19 +30,6 @@ protected:
     networking::APIClient::resetForTesting();
   }
 
-  /// "red.png" and the like: a small PNG of that colour; any other name is not found.
-  static sandbox::Response image(const std::string& name) {
-    const std::map<std::string, ui::Color> colors = {
-        {"red.png", ui::Color::red()}, {"blue.png", ui::Color::blue()}, {"green.png", ui::Color::green()}};
-    const auto found = colors.find(name);
-    if (found == colors.end()) {
-      return sandbox::Response::json(404, R"({"meta":{"code":"404","message":"Not found"}})");
-    }
-    sandbox::Response response;
-    response.headers.push_back({"Content-Type", "image/png"});
-    response.body = std::string(image_fixtures::pngBytes(found->second).stringView());
-    return response;
-  }
   /// Each test takes addresses of its own: the image cache lives for the whole process.
   std::string url(const std::string& path) {
     static std::atomic<int> run{0};
@@ -69,8 +49,8 @@ protected:
     foundation::RunLoop::main().runUntil([&] { return view->image().has_value(); }, std::chrono::seconds(10));
     return view;
   }
-  static std::optional<ui::Color> shownColor(const ZMImageView& view) {
-    return view.image() ? ui::areaAverageColor(*view.image()) : std::nullopt;
+  static std::optional<ui::Size> shownSize(const ZMImageView& view) {
+    return view.image() ? std::optional<ui::Size>(view.image()->size()) : std::nullopt;
   }
 
   sandbox::Sandbox backend{*sandbox::loadFixtures(sandbox::defaultFixturesFolder())};
@@ -80,31 +60,33 @@ protected:
 };
 
 TEST_F(ImagesOverSandboxTest, ASecondViewOfTheSameAddressComesFromTheCacheWithoutARequest) {
-  const std::string address = url("/media/red.png");
+  const std::string address = url("/media/icon-square.png");
   const auto first = load(address);
-  EXPECT_EQ(shownColor(*first), ui::Color::red());
-  ASSERT_EQ(requestsFor("/media/red.png"), 1u);
+  EXPECT_EQ(shownSize(*first), (ui::Size{256, 256}));
+  ASSERT_EQ(requestsFor("/media/icon-square.png"), 1u);
 
   const auto second = load(address);
-  EXPECT_EQ(shownColor(*second), ui::Color::red());
-  EXPECT_EQ(requestsFor("/media/red.png"), 1u);
+  EXPECT_EQ(second->image(), first->image()) << "the very image the cache kept";
+  EXPECT_EQ(requestsFor("/media/icon-square.png"), 1u);
 }
 
 TEST_F(ImagesOverSandboxTest, AFailedFetchLeavesThePlaceholder) {
-  const auto view = load(url("/media/missing.png"));
-  EXPECT_EQ(view->image(), kit_image::placeholder());
-  EXPECT_EQ(requestsFor("/media/missing.png"), 1u);
+  for (const std::string path : {"/media/no-such-picture.png", "/media/not-an-image.png"}) {
+    const auto view = load(url(path));
+    EXPECT_EQ(view->image(), kit_image::placeholder()) << path;
+    EXPECT_EQ(requestsFor(path), 1u) << path;
+  }
 }
 
 TEST_F(ImagesOverSandboxTest, TheSessionTokenGoesOnlyWhereItIsAskedFor) {
-  const auto signedIn = load(url("/media/private/blue.png"), true);
-  EXPECT_EQ(shownColor(*signedIn), ui::Color::blue());
-  const auto anonymous = load(url("/media/private/green.png"), false);
+  const auto signedIn = load(url("/media/secure/logo-small.png"), true);
+  EXPECT_EQ(shownSize(*signedIn), (ui::Size{64, 64}));
+  const auto anonymous = load(url("/media/secure/banner-wide.png"), false);
   EXPECT_EQ(anonymous->image(), kit_image::placeholder()) << "the session-only image needs the token";
-  load(url("/media/green.png"), false);
+  EXPECT_EQ(shownSize(*load(url("/media/banner-wide.png"), false)), (ui::Size{1200, 400}));
 
   for (const auto& request : backend.server().requestLog()) {
-    const bool asked = request.path == "/media/private/blue.png";
+    const bool asked = request.path == "/media/secure/logo-small.png";
     EXPECT_EQ(request.header("Authorization").has_value(), asked) << request.path;
     EXPECT_EQ(request.header("X-User-Id").has_value(), asked) << request.path;
   }
@@ -115,7 +97,7 @@ TEST_F(ImagesOverSandboxTest, BytesArriveOnTheClientsThreadAndComplete) {
   std::optional<foundation::Data> bytes;
   std::thread::id thread;
   rx::DisposeBag bag;
-  service->fetchData(url("/media/red.png"), false)
+  service->fetchData(url("/media/card-illustration.jpg"), false)
       .subscribe([&](const std::optional<foundation::Data>& data) {
         bytes = data;
         thread = std::this_thread::get_id();
@@ -124,7 +106,9 @@ TEST_F(ImagesOverSandboxTest, BytesArriveOnTheClientsThreadAndComplete) {
   foundation::RunLoop::main().runUntil([&] { return done.load(); }, std::chrono::seconds(10));
   ASSERT_TRUE(done);
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(bytes->vector(), image_fixtures::pngBytes(ui::Color::red()).vector());
+  ASSERT_GE(bytes->size(), 3u);
+  EXPECT_EQ(bytes->vector()[0], 0xFF) << "the JPEG's own bytes, undecoded";
+  EXPECT_EQ(bytes->vector()[1], 0xD8);
   EXPECT_NE(thread, std::this_thread::get_id());
 }
 

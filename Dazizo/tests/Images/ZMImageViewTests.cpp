@@ -9,6 +9,7 @@
 #include "platform/networking/testing/FakeAPIClient.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/GraphicsImageRenderer.h"
+#include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -149,9 +150,15 @@ TEST_F(ZMImageViewTest, ShapesOfTheViewTypes) {
     EXPECT_EQ(view->layer()->borderWidth, c.borderWidth);
     EXPECT_EQ(view->clipsToBounds(), c.clips);
   }
+  // The bordered squircle's border follows the appearance.
+  auto window = std::make_shared<ui::Window>();
   const auto bordered = makeView(ZMImageView::ViewType::borderedSquircle);
-  EXPECT_EQ(bordered->layer()->borderColor.resolvedColor({}),
-            Colors::mf(MFColors::paleGrey).uiColor().resolvedColor({}));
+  window->addSubview(bordered);
+  EXPECT_EQ(bordered->layer()->borderColor, Colors::mf(MFColors::paleGrey).uiColor().resolvedColor({}));
+  ui::TraitCollection dark;
+  dark.userInterfaceStyle = ui::UserInterfaceStyle::dark;
+  window->setTraitOverrides(dark);
+  EXPECT_EQ(bordered->layer()->borderColor, Colors::mf(MFColors::paleGrey).uiColor().resolvedColor(dark));
 
   const auto capsule = std::make_shared<RoundedImageView>();
   capsule->setFrame({{0, 0}, {40, 100}});

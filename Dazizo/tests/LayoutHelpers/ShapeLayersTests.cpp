@@ -40,6 +40,7 @@ TEST(ShapeLayersTest, RightArrowStrokesEndAtTheTip) {
   auto arrow = RightArrowLayer::make({0, 0, 40, 40}, std::nullopt, std::nullopt);
   EXPECT_EQ(arrow->lineWidth, 1);
   EXPECT_EQ(arrow->strokeColor, std::nullopt);
+  EXPECT_EQ(arrow->miterLimit, 4);
   using Line = std::pair<ui::Point, ui::Point>;
   EXPECT_EQ(strokes(*arrow->path),
             (std::vector<Line>{{{12, 20}, {28, 20}}, {{22, 15}, {28, 20}}, {{22, 25}, {28, 20}}}));

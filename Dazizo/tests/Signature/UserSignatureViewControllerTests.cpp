@@ -3,6 +3,7 @@
 #include "Dazizo/Signature/UserSignatureViewController.h"
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
@@ -164,6 +165,16 @@ TEST_F(SignatureTest, ClearEmptiesBothImagesAndATouchOffThePadDoesNotEnableSave)
   EXPECT_FALSE(screen->saveButton()->isEnabled());
   touch(ui::TouchPhase::ended, {-10, pad().height + 20});
   EXPECT_FALSE(screen->saveButton()->isEnabled());
+}
+
+TEST_F(SignatureTest, AFingerOnTheTurnedPadReachesTheScreen) {
+  const auto onScreen = [&](ui::Point onPad) { return screen->drawingImageView()->convertPoint(onPad, nullptr); };
+  ui::TouchSimulator fingers(*window);
+  // Across the middle of the pad, which the turned view shows on the portrait screen.
+  fingers.drag(onScreen({30, 300}), onScreen({90, 300}), 6);
+  for (const ui::Point on : {ui::Point{31, 300}, ui::Point{60, 300}, ui::Point{89, 300}}) {
+    EXPECT_EQ(alphaAt(merged(), on), 255) << on.x;
+  }
 }
 
 TEST_F(SignatureTest, TheDelegateIsNotKeptAlive) {

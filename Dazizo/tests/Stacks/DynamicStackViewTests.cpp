@@ -1,6 +1,7 @@
 // The stack with settings for standard and accessibility text sizes.
 #include "Dazizo/Stacks/DynamicStackView.h"
 #include "Dazizo/Theme/DuduvUIKit.h"
+#include "platform/ui/Nib.h"
 
 #include <gtest/gtest.h>
 
@@ -49,16 +50,19 @@ TEST(StackIdentifiersTest, IdentifiersInAnyCaseAndNothingElse) {
   EXPECT_EQ(stack_identifiers::axis("vertical"), std::nullopt);
 }
 
-TEST_F(DynamicStackViewTest, AttributesApplyTheSetOfTheCurrentTextSize) {
+TEST_F(DynamicStackViewTest, InterfaceFileAttributesApplyTheSetOfTheCurrentTextSize) {
   readAt(false);
-  auto stack = ui::View::make<DynamicStackView>();
-  stack->setN_Axis("h");
-  stack->setAx_Axis("v");
-  stack->setN_Spacing(8);
-  stack->setAx_Spacing(16);
-  stack->awakeFromNib();
+  ui::Nib::registerClass<DynamicStackView>("DynamicRow", {{"N_Axis", std::string("h")},
+                                                          {"Ax_Axis", std::string("v")},
+                                                          {"N_Spacing", 8.0},
+                                                          {"Ax_Spacing", 16.0},
+                                                          {"N_Alignment", std::string("Top")}});
+  auto stack = std::dynamic_pointer_cast<DynamicStackView>(ui::Nib("DynamicRow").instantiate());
+  ui::Nib::unregisterNib("DynamicRow");
+  ASSERT_NE(stack, nullptr);
   EXPECT_EQ(stack->axis(), ui::LayoutAxis::horizontal);
   EXPECT_EQ(stack->spacing(), 8);
+  EXPECT_EQ(stack->alignment(), Alignment::leading);
   readAt(true);
   layOut(*stack);
   EXPECT_EQ(stack->axis(), ui::LayoutAxis::vertical);

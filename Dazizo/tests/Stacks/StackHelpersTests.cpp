@@ -3,6 +3,7 @@
 #include "Dazizo/Stacks/StackHelpers.h"
 #include "Dazizo/Stacks/TicketSeparatorStack.h"
 #include "Dazizo/Theme/DuduvUIKit.h"
+#include "platform/ui/Nib.h"
 
 #include <gtest/gtest.h>
 
@@ -137,10 +138,17 @@ TEST_F(BaseStackViewTest, EnforcedAxisAppliesAtAccessibilitySizes) {
 
 TEST_F(BaseStackViewTest, AwakingFromAnInterfaceFileUsesTheFixedAlignments) {
   readAt(true);
-  stack->setHorizontalAlignment(stack_ext::Alignment::trailing);
-  stack->setAx_H_Axis(true);
-  stack->setAxis(ui::LayoutAxis::vertical);
-  stack->awakeFromNib();
+  ui::Nib::registerNib("AxisRow",
+                       [] {
+                         auto row = ui::View::make<BaseStackView>();
+                         row->setHorizontalAlignment(stack_ext::Alignment::trailing);
+                         row->setAxis(ui::LayoutAxis::vertical);
+                         return row;
+                       },
+                       {{"ax_H_Axis", true}});
+  auto stack = std::dynamic_pointer_cast<BaseStackView>(ui::Nib("AxisRow").instantiate());
+  ui::Nib::unregisterNib("AxisRow");
+  ASSERT_NE(stack, nullptr);
   EXPECT_EQ(stack->axis(), ui::LayoutAxis::horizontal);
   EXPECT_EQ(stack->alignment(), stack_ext::Alignment::center);
 }

@@ -54,14 +54,15 @@ TEST(TableHelpersTest, ShortConfiguratorUsesTheGroupedBackgroundAndNoSeparators)
 }
 
 TEST(TableHelpersTest, ClassesFromCodeAreRegisteredAfterInterfaceFilesSoCodeWins) {
+  // An interface file named after the class that would make another kind of cell.
+  ui::Nib::registerNib(view_ext::name<CustomTableViewCell>(), [] { return std::make_shared<OtherCell>(); });
   auto table = ui::View::make<ui::TableView>();
-  // The same name from both lists: the maker from code is the one that stays.
-  TableCellType fromFile{view_ext::name<CustomTableViewCell>(), [](const std::string& id) {
-                           return std::make_shared<OtherCell>(ui::TableViewCellStyle::defaultStyle, id);
-                         }};
-  table_ext::configureWith(*table, UITableViewConfigurator(44, std::vector{fromFile},
-                                                           std::vector{TableCellType::of<CustomTableViewCell>()}));
+  const std::vector types{TableCellType::of<CustomTableViewCell>()};
+  table_ext::configureWith(*table, UITableViewConfigurator(44, types, std::nullopt));
+  EXPECT_NE(std::dynamic_pointer_cast<OtherCell>(table->dequeueReusableCell("CustomTableViewCell", {0, 0})), nullptr);
+  table_ext::configureWith(*table, UITableViewConfigurator(44, types, types));
   EXPECT_NE(table_ext::dequeueCell<CustomTableViewCell>(*table, {0, 0}), nullptr);
+  ui::Nib::unregisterNib(view_ext::name<CustomTableViewCell>());
 }
 
 TEST(TableHelpersTest, RegisterAndDequeueMeetUnderTheClassName) {
@@ -73,7 +74,11 @@ TEST(TableHelpersTest, RegisterAndDequeueMeetUnderTheClassName) {
   EXPECT_EQ(table_ext::dequeueCell<OtherCell>(*table, {0, 0}), nullptr);
 
   table_ext::registerCellWithClass<OtherCell>(*table, std::string("custom"));
-  EXPECT_NE(table->dequeueReusableCell("custom", {0, 0}), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<OtherCell>(table->dequeueReusableCell("custom", {0, 0})), nullptr);
+  ui::Nib::registerClass<CustomTableViewCell>(view_ext::name<CustomTableViewCell>());
+  table_ext::registerCell(*table, TableCellType::of<CustomTableViewCell>(), std::string("fromFile"));
+  EXPECT_NE(std::dynamic_pointer_cast<CustomTableViewCell>(table->dequeueReusableCell("fromFile", {0, 0})), nullptr);
+  ui::Nib::unregisterNib(view_ext::name<CustomTableViewCell>());
 }
 
 TEST(TableHelpersTest, CollectionCellsByClassName) {

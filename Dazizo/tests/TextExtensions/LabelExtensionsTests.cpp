@@ -2,6 +2,7 @@
 #include "Dazizo/TextExtensions/LabelExtensions.h"
 #include "Dazizo/Theme/Colors.h"
 #include "platform/ui/Animation.h"
+#include "platform/ui/Font.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,20 @@ std::shared_ptr<ui::Label> labelIn(const ui::Font& font, const ui::Color& color)
   return label;
 }
 
-TEST(LabelHtmlTest, MarkupNamesTheFontAndItsSizeWithAFraction) {
+class LabelHtmlTest : public ::testing::Test {
+protected:
+  LabelHtmlTest() { ui::FontRegistry::registerAppFaces(); }
+};
+
+TEST_F(LabelHtmlTest, MarkupNamesTheFontAndItsSizeWithAFraction) {
   const ui::Font lato = ui::Font::namedOrFallback("Lato-Bold", 14);
+  ASSERT_EQ(lato.fontName(), "Lato-Bold");
   EXPECT_EQ(label_ext::fontStyledSpan(lato, "<b>Hi</b>"),
             "<span style=\"font-family:" + lato.fontName() + "; font-size: 14.0\"><b>Hi</b></span>");
   EXPECT_NE(label_ext::fontStyledSpan(lato.withSize(13.5), "x").find("font-size: 13.5\""), std::string::npos);
 }
 
-TEST(LabelHtmlTest, ShownInTheLabelsFontAndColourWithTheMarkupsOwnStyles) {
+TEST_F(LabelHtmlTest, ShownInTheLabelsFontAndColourWithTheMarkupsOwnStyles) {
   const ui::Font lato = ui::Font::namedOrFallback("Lato-Regular", 14);
   auto label = labelIn(lato, ui::Color::blue());
   label_ext::setHtmlStringPreservingFontStyle(*label, "Plain <b>bold</b> <font color=\"red\">red</font>");
@@ -37,7 +44,7 @@ TEST(LabelHtmlTest, ShownInTheLabelsFontAndColourWithTheMarkupsOwnStyles) {
   EXPECT_TRUE(text.attributes(7).font->isBold());
 }
 
-TEST(LabelHtmlTest, UnreadableFragmentLeavesTheLabelEmpty) {
+TEST_F(LabelHtmlTest, UnreadableFragmentLeavesTheLabelEmpty) {
   auto label = labelIn(ui::Font::systemFont(12), ui::Color::black());
   label->setText("before");
   label_ext::setHtmlStringPreservingFontStyle(*label, "bad \xff bytes");
@@ -72,6 +79,23 @@ TEST(LabelMeasureTest, ThemeFontLabel) {
   EXPECT_EQ(label->numberOfLines(), 2);
   EXPECT_EQ(label->textColor(), ui::Color::red());
   EXPECT_EQ(label->font().pointSize(), Font::eq(EQFont::latoBold, ZMFontSizes::fontSize16).uiFont().pointSize());
+}
+
+TEST(TitleChangeTest, PushReplacesRunningAnimationsAndTheTextIsInPlaceAtOnce) {
+  auto label = std::make_shared<ui::Label>();
+  label->layer()->addAnimation(ui::BasicAnimation::make("opacity"), "fade");
+  for (bool fromBottom : {true, false}) {
+    label_ext::titleChangeAnimate(*label, fromBottom ? "Buy" : "Sell", fromBottom);
+    EXPECT_EQ(label->layer()->animationKeys(), std::vector<std::string>{"transition"});
+    auto push = std::dynamic_pointer_cast<const ui::TransitionAnimation>(label->layer()->animation("transition"));
+    ASSERT_NE(push, nullptr);
+    EXPECT_EQ(push->type, ui::TransitionAnimation::Type::push);
+    EXPECT_EQ(push->subtype,
+              fromBottom ? ui::TransitionAnimation::Subtype::fromBottom : ui::TransitionAnimation::Subtype::fromTop);
+    EXPECT_EQ(push->duration, 0.5);
+    EXPECT_EQ(label->text(), fromBottom ? "Buy" : "Sell");
+    EXPECT_EQ(label->bounds().size, label->sizeThatFits({0, 0}));
+  }
 }
 
 } // namespace

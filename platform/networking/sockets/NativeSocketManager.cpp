@@ -58,7 +58,7 @@ bool isIPAddress(const std::string& host) {
   return inet_pton(AF_INET, host.c_str(), &v4) == 1 || inet_pton(AF_INET6, host.c_str(), &v6) == 1;
 }
 
-// The same rule as the HTTP transport's: loopback literals and "localhost", never a name that merely resolves there.
+/// The same rule as the HTTP transport's: loopback literals and "localhost", never a name that merely resolves there.
 bool isLoopback(const std::string& host) {
   if (equalsIgnoringCase(host, "localhost")) {
     return true;
@@ -71,7 +71,7 @@ bool isLoopback(const std::string& host) {
   return inet_pton(AF_INET6, host.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }
 
-// "sha256//<base64>" of the certificate's SubjectPublicKeyInfo, the form curl's pinning takes.
+/// "sha256//<base64>" of the certificate's SubjectPublicKeyInfo, the form curl's pinning takes.
 std::string publicKeyPin(X509* certificate) {
   EVP_PKEY* key = X509_get0_pubkey(certificate);
   if (!key) {
@@ -102,7 +102,7 @@ SocketManagerConfiguration& defaults() {
   return configuration;
 }
 
-// Where and how one socket connects, worked out once from its request.
+/// Where and how one socket connects, worked out once from its request.
 struct Endpoint {
   bool secure = false;
   // The URL's host: TLS server name, certificate check, Host header.
@@ -269,7 +269,7 @@ struct SocketCore {
   }
 };
 
-// One connection from opening to end. Lives while an operation of its own is pending; never outlives `ioc`.
+/// One connection from opening to end. Lives while an operation of its own is pending; never outlives `ioc`.
 class Session : public std::enable_shared_from_this<Session> {
 public:
   virtual ~Session() = default;
@@ -277,10 +277,10 @@ public:
   virtual void send(foundation::Data data) = 0;
   /// Sends what is queued, then closes; an opening is abandoned. Reports nothing.
   virtual void shutdown() = 0;
-  bool isOpen() const { return open; }
+  bool isOpen() const { return open_; }
 
 protected:
-  bool open = false;
+  bool open_ = false;
 };
 
 template <bool Secure>
@@ -289,40 +289,40 @@ class WebSocketSession final : public Session {
 
 public:
   WebSocketSession(SocketCore& core, const Endpoint& endpoint) requires(!Secure)
-      : core(core), endpoint(endpoint), resolver(core.ioc), ws(core.ioc) {}
+      : core_(core), endpoint_(endpoint), resolver_(core.ioc), ws_(core.ioc) {}
   WebSocketSession(SocketCore& core, const Endpoint& endpoint, std::shared_ptr<ssl::context> context) requires Secure
-      : core(core),
-        endpoint(endpoint),
-        tlsContext(std::move(context)),
-        resolver(core.ioc),
-        ws(core.ioc, *tlsContext) {}
+      : core_(core),
+        endpoint_(endpoint),
+        tlsContext_(std::move(context)),
+        resolver_(core.ioc),
+        ws_(core.ioc, *tlsContext_) {}
 
   void start() override {
-    resolver.async_resolve(endpoint.connectAddress, std::to_string(endpoint.connectPort),
+    resolver_.async_resolve(endpoint_.connectAddress, std::to_string(endpoint_.connectPort),
                            [self = shared()](beast::error_code ec, tcp::resolver::results_type results) {
                              self->onResolve(ec, std::move(results));
                            });
   }
 
   void send(foundation::Data data) override {
-    outbox.push_back(std::move(data));
-    if (!writing) {
+    outbox_.push_back(std::move(data));
+    if (!writing_) {
       writeNext();
     }
   }
 
   void shutdown() override {
-    if (closing) {
+    if (closing_) {
       return;
     }
-    closing = true;
-    if (!open) {
+    closing_ = true;
+    if (!open_) {
       beast::error_code ignored;
-      resolver.cancel();
-      beast::get_lowest_layer(ws).socket().close(ignored);
+      resolver_.cancel();
+      beast::get_lowest_layer(ws_).socket().close(ignored);
       return;
     }
-    if (!writing) {
+    if (!writing_) {
       writeNext();
     }
   }
@@ -332,25 +332,25 @@ private:
 
   void fail(SocketManagerError error) {
     beast::error_code ignored;
-    beast::get_lowest_layer(ws).socket().close(ignored);
-    core.sessionEnded(this, error);
+    beast::get_lowest_layer(ws_).socket().close(ignored);
+    core_.sessionEnded(this, error);
   }
 
   void onResolve(beast::error_code ec, tcp::resolver::results_type results) {
-    if (closing) {
+    if (closing_) {
       return;
     }
     if (ec) {
-      fail(SocketManagerError::connectionFailed("cannot find host " + endpoint.connectAddress + ": " + ec.message()));
+      fail(SocketManagerError::connectionFailed("cannot find host " + endpoint_.connectAddress + ": " + ec.message()));
       return;
     }
-    beast::get_lowest_layer(ws).expires_after(endpoint.timeout);
-    beast::get_lowest_layer(ws).async_connect(
+    beast::get_lowest_layer(ws_).expires_after(endpoint_.timeout);
+    beast::get_lowest_layer(ws_).async_connect(
         results, [self = shared()](beast::error_code ec, const tcp::endpoint&) { self->onConnect(ec); });
   }
 
   void onConnect(beast::error_code ec) {
-    if (closing) {
+    if (closing_) {
       return;
     }
     if (ec) {
@@ -359,22 +359,22 @@ private:
     }
     // Feed messages are small and must leave at once, not wait for the server's delayed ACK of the one before.
     beast::error_code ignored;
-    beast::get_lowest_layer(ws).socket().set_option(tcp::no_delay(true), ignored);
+    beast::get_lowest_layer(ws_).socket().set_option(tcp::no_delay(true), ignored);
     if constexpr (Secure) {
-      SSL* handle = ws.next_layer().native_handle();
+      SSL* handle = ws_.next_layer().native_handle();
       // The server name to ask for, and the name (or address) its certificate must carry.
       bool named = true;
-      if (isIPAddress(endpoint.host)) {
-        named = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(handle), endpoint.host.c_str()) == 1;
+      if (isIPAddress(endpoint_.host)) {
+        named = X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(handle), endpoint_.host.c_str()) == 1;
       } else {
-        named = SSL_set_tlsext_host_name(handle, endpoint.host.c_str()) == 1 &&
-                SSL_set1_host(handle, endpoint.host.c_str()) == 1;
+        named = SSL_set_tlsext_host_name(handle, endpoint_.host.c_str()) == 1 &&
+                SSL_set1_host(handle, endpoint_.host.c_str()) == 1;
       }
       if (!named) {
-        fail(SocketManagerError::secureConnectionFailed("cannot check the server's name " + endpoint.host));
+        fail(SocketManagerError::secureConnectionFailed("cannot check the server's name " + endpoint_.host));
         return;
       }
-      ws.next_layer().async_handshake(ssl::stream_base::client,
+      ws_.next_layer().async_handshake(ssl::stream_base::client,
                                       [self = shared()](beast::error_code ec) { self->onTLSHandshake(ec); });
     } else {
       upgrade();
@@ -382,11 +382,11 @@ private:
   }
 
   void onTLSHandshake([[maybe_unused]] beast::error_code ec) {
-    if (closing) {
+    if (closing_) {
       return;
     }
     if constexpr (Secure) {
-      SSL* handle = ws.next_layer().native_handle();
+      SSL* handle = ws_.next_layer().native_handle();
       if (ec) {
         const long verification = SSL_get_verify_result(handle);
         fail(SocketManagerError::secureConnectionFailed(ec == beast::error::timeout ? std::string("timed out")
@@ -395,11 +395,11 @@ private:
                                                             : ec.message()));
         return;
       }
-      if (!core.configuration.pinnedPublicKeys.empty()) {
+      if (!core_.configuration.pinnedPublicKeys.empty()) {
         X509* certificate = SSL_get1_peer_certificate(handle);
         const std::string pin = certificate ? publicKeyPin(certificate) : std::string();
         X509_free(certificate);
-        const auto& pins = core.configuration.pinnedPublicKeys;
+        const auto& pins = core_.configuration.pinnedPublicKeys;
         if (pin.empty() || std::find(pins.begin(), pins.end(), pin) == pins.end()) {
           fail(SocketManagerError::pinningFailed());
           return;
@@ -410,104 +410,104 @@ private:
   }
 
   void upgrade() {
-    beast::get_lowest_layer(ws).expires_never();
+    beast::get_lowest_layer(ws_).expires_never();
     websocket::stream_base::timeout timeouts{};
-    timeouts.handshake_timeout = endpoint.timeout;
+    timeouts.handshake_timeout = endpoint_.timeout;
     timeouts.idle_timeout = websocket::stream_base::none();
     timeouts.keep_alive_pings = false;
-    ws.set_option(timeouts);
-    if (!endpoint.headers.empty()) {
-      ws.set_option(websocket::stream_base::decorator([headers = endpoint.headers](websocket::request_type& request) {
+    ws_.set_option(timeouts);
+    if (!endpoint_.headers.empty()) {
+      ws_.set_option(websocket::stream_base::decorator([headers = endpoint_.headers](websocket::request_type& request) {
         for (const auto& [name, value] : headers) {
           request.insert(name, value);
         }
       }));
     }
-    ws.async_handshake(upgradeResponse, endpoint.hostHeader, endpoint.target,
+    ws_.async_handshake(upgradeResponse_, endpoint_.hostHeader, endpoint_.target,
                        [self = shared()](beast::error_code ec) { self->onUpgrade(ec); });
   }
 
   void onUpgrade(beast::error_code ec) {
-    if (closing) {
+    if (closing_) {
       return;
     }
     if (ec) {
       std::string what = ec == beast::error::timeout ? std::string("timed out") : ec.message();
       if (ec == websocket::error::upgrade_declined) {
-        what += " (HTTP " + std::to_string(upgradeResponse.result_int()) + ")";
+        what += " (HTTP " + std::to_string(upgradeResponse_.result_int()) + ")";
       }
       fail(SocketManagerError::connectionFailed(what));
       return;
     }
-    open = true;
-    ws.binary(true);
-    core.sessionOpened(this);
+    open_ = true;
+    ws_.binary(true);
+    core_.sessionOpened(this);
     readNext();
   }
 
   void readNext() {
-    ws.async_read(buffer, [self = shared()](beast::error_code ec, std::size_t) { self->onRead(ec); });
+    ws_.async_read(buffer_, [self = shared()](beast::error_code ec, std::size_t) { self->onRead(ec); });
   }
 
   void onRead(beast::error_code ec) {
     if (ec) {
-      open = false;
+      open_ = false;
       // A close frame that arrived ends the connection as the server's close, even when the teardown after it
       // (the TLS close_notify, the TCP end) went wrong: what follows the close frame depends on packet timing.
-      if (ec == websocket::error::closed || ws.reason().code != websocket::close_code::none) {
-        const auto& reason = ws.reason();
-        core.sessionEnded(this,
+      if (ec == websocket::error::closed || ws_.reason().code != websocket::close_code::none) {
+        const auto& reason = ws_.reason();
+        core_.sessionEnded(this,
                           SocketManagerError::closedByServer(static_cast<std::uint16_t>(reason.code),
                                                              std::string(reason.reason.data(), reason.reason.size())));
       } else {
-        core.sessionEnded(this, SocketManagerError::connectionLost(ec.message()));
+        core_.sessionEnded(this, SocketManagerError::connectionLost(ec.message()));
       }
       return;
     }
-    const auto bytes = buffer.cdata();
+    const auto bytes = buffer_.cdata();
     foundation::Data message(bytes.data(), bytes.size());
-    buffer.consume(buffer.size());
-    core.sessionReceived(this, std::move(message));
+    buffer_.consume(buffer_.size());
+    core_.sessionReceived(this, std::move(message));
     readNext();
   }
 
   void writeNext() {
-    if (!open) {
+    if (!open_) {
       return;
     }
-    if (outbox.empty()) {
-      if (closing && !closeSent) {
-        closeSent = true;
-        writing = true;
-        ws.async_close(websocket::close_code::normal, [self = shared()](beast::error_code) {});
+    if (outbox_.empty()) {
+      if (closing_ && !closeSent_) {
+        closeSent_ = true;
+        writing_ = true;
+        ws_.async_close(websocket::close_code::normal, [self = shared()](beast::error_code) {});
       }
       return;
     }
-    writing = true;
-    ws.async_write(net::buffer(outbox.front().bytes(), outbox.front().size()),
+    writing_ = true;
+    ws_.async_write(net::buffer(outbox_.front().bytes(), outbox_.front().size()),
                    [self = shared()](beast::error_code ec, std::size_t) {
-                     self->writing = false;
+                     self->writing_ = false;
                      if (ec) {
                        // The read side sees the same failure and reports the end.
-                       self->outbox.clear();
+                       self->outbox_.clear();
                        return;
                      }
-                     self->outbox.pop_front();
+                     self->outbox_.pop_front();
                      self->writeNext();
                    });
   }
 
-  SocketCore& core;
-  Endpoint endpoint;
-  std::shared_ptr<ssl::context> tlsContext;
-  tcp::resolver resolver;
-  websocket::stream<Inner> ws;
-  beast::flat_buffer buffer;
-  http::response<http::string_body> upgradeResponse;
-  std::deque<foundation::Data> outbox;
-  bool writing = false;
-  bool closing = false;
-  bool closeSent = false;
+  SocketCore& core_;
+  Endpoint endpoint_;
+  std::shared_ptr<ssl::context> tlsContext_;
+  tcp::resolver resolver_;
+  websocket::stream<Inner> ws_;
+  beast::flat_buffer buffer_;
+  http::response<http::string_body> upgradeResponse_;
+  std::deque<foundation::Data> outbox_;
+  bool writing_ = false;
+  bool closing_ = false;
+  bool closeSent_ = false;
 };
 
 void SocketCore::startConnection() {
@@ -554,48 +554,48 @@ NativeSocketManager::NativeSocketManager(const URLRequest& urlRequest)
     : NativeSocketManager(urlRequest, defaultConfiguration()) {}
 
 NativeSocketManager::NativeSocketManager(const URLRequest& urlRequest, SocketManagerConfiguration configuration)
-    : core(std::make_shared<detail::SocketCore>(urlRequest, std::move(configuration))) {
-  core->thread = std::thread([c = core] {
+    : core_(std::make_shared<detail::SocketCore>(urlRequest, std::move(configuration))) {
+  core_->thread = std::thread([c = core_] {
     pthread_setname_np(pthread_self(), "duduv-socket");
     c->ioc.run();
   });
 }
 
 NativeSocketManager::~NativeSocketManager() {
-  core->stopped = true;
-  core->work.reset();
-  core->ioc.stop();
-  if (std::this_thread::get_id() == core->thread.get_id()) {
+  core_->stopped = true;
+  core_->work.reset();
+  core_->ioc.stop();
+  if (std::this_thread::get_id() == core_->thread.get_id()) {
     // Released inside one of its own callbacks: the thread ends, and takes the core along, once it returns.
-    core->thread.detach();
+    core_->thread.detach();
   } else {
-    core->thread.join();
+    core_->thread.join();
   }
 }
 
 std::shared_ptr<SocketManagerDelegate> NativeSocketManager::delegate() const {
-  return core->currentDelegate();
+  return core_->currentDelegate();
 }
 
 void NativeSocketManager::setDelegate(std::weak_ptr<SocketManagerDelegate> delegate) {
-  std::lock_guard lock(core->delegateMutex);
-  core->delegate = std::move(delegate);
+  std::lock_guard lock(core_->delegateMutex);
+  core_->delegate = std::move(delegate);
 }
 
 void NativeSocketManager::write(foundation::Data data) {
-  core->post([data = std::move(data)](detail::SocketCore& c) mutable { c.sendMessage(std::move(data)); });
+  core_->post([data = std::move(data)](detail::SocketCore& c) mutable { c.sendMessage(std::move(data)); });
 }
 
 void NativeSocketManager::disconnect() {
-  core->post([](detail::SocketCore& c) { c.closeConnection(); });
+  core_->post([](detail::SocketCore& c) { c.closeConnection(); });
 }
 
 void NativeSocketManager::connect() {
-  core->post([](detail::SocketCore& c) { c.startConnection(); });
+  core_->post([](detail::SocketCore& c) { c.startConnection(); });
 }
 
 std::thread::id NativeSocketManager::callbackThreadID() const {
-  return core->thread.get_id();
+  return core_->thread.get_id();
 }
 
 void NativeSocketManager::setDefaultConfiguration(SocketManagerConfiguration configuration) {

@@ -69,7 +69,7 @@ public:
   static SocketManagerConfiguration defaultConfiguration();
 
 private:
-  std::shared_ptr<detail::SocketCore> core;
+  std::shared_ptr<detail::SocketCore> core_;
 };
 
 } // namespace networking

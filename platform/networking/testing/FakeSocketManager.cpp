@@ -3,20 +3,20 @@
 namespace networking::testing {
 
 std::shared_ptr<SocketManagerDelegate> FakeSocketManager::delegate() const {
-  std::lock_guard lock(mutex);
-  return delegateReference.lock();
+  std::lock_guard lock(mutex_);
+  return delegateReference_.lock();
 }
 
 void FakeSocketManager::setDelegate(std::weak_ptr<SocketManagerDelegate> delegate) {
-  std::lock_guard lock(mutex);
-  delegateReference = std::move(delegate);
+  std::lock_guard lock(mutex_);
+  delegateReference_ = std::move(delegate);
 }
 
 void FakeSocketManager::write(foundation::Data data) {
   {
-    std::lock_guard lock(mutex);
-    if (currentState == State::open) {
-      sent.push_back(std::move(data));
+    std::lock_guard lock(mutex_);
+    if (currentState_ == State::open) {
+      sent_.push_back(std::move(data));
       return;
     }
   }
@@ -26,15 +26,15 @@ void FakeSocketManager::write(foundation::Data data) {
 void FakeSocketManager::disconnect() {
   bool report = false;
   {
-    std::lock_guard lock(mutex);
-    ++disconnects;
-    if (currentState == State::closed) {
+    std::lock_guard lock(mutex_);
+    ++disconnects_;
+    if (currentState_ == State::closed) {
       return;
     }
     // Whatever that connection still had on its way is dropped.
-    currentState = State::closed;
-    ++generation;
-    report = reportsClientClose;
+    currentState_ = State::closed;
+    ++generation_;
+    report = reportsClientClose_;
   }
   if (report) {
     dispatch([](SocketManagerDelegate& d) { d.socketDisconnected(SocketManagerError::closedByClient()); });
@@ -45,19 +45,19 @@ void FakeSocketManager::connect() {
   ConnectOutcome outcome;
   std::uint64_t opening = 0;
   {
-    std::lock_guard lock(mutex);
-    ++connects;
-    if (currentState != State::closed) {
+    std::lock_guard lock(mutex_);
+    ++connects_;
+    if (currentState_ != State::closed) {
       outcome.kind = ConnectOutcome::Kind::hold;
       opening = 0;
     } else {
-      currentState = State::opening;
-      opening = ++generation;
-      if (scripted.empty()) {
-        outcome = defaultOutcome;
+      currentState_ = State::opening;
+      opening = ++generation_;
+      if (scripted_.empty()) {
+        outcome = defaultOutcome_;
       } else {
-        outcome = std::move(scripted.front());
-        scripted.pop_front();
+        outcome = std::move(scripted_.front());
+        scripted_.pop_front();
       }
     }
   }
@@ -78,30 +78,30 @@ void FakeSocketManager::connect() {
 }
 
 void FakeSocketManager::scriptConnects(std::vector<ConnectOutcome> outcomes) {
-  std::lock_guard lock(mutex);
+  std::lock_guard lock(mutex_);
   for (auto& outcome : outcomes) {
-    scripted.push_back(std::move(outcome));
+    scripted_.push_back(std::move(outcome));
   }
 }
 
 void FakeSocketManager::setDefaultOutcome(ConnectOutcome outcome) {
-  std::lock_guard lock(mutex);
-  defaultOutcome = std::move(outcome);
+  std::lock_guard lock(mutex_);
+  defaultOutcome_ = std::move(outcome);
 }
 
 void FakeSocketManager::setReportsClientClose(bool reports) {
-  std::lock_guard lock(mutex);
-  reportsClientClose = reports;
+  std::lock_guard lock(mutex_);
+  reportsClientClose_ = reports;
 }
 
 bool FakeSocketManager::establish() {
   std::uint64_t opening = 0;
   {
-    std::lock_guard lock(mutex);
-    if (currentState != State::opening) {
+    std::lock_guard lock(mutex_);
+    if (currentState_ != State::opening) {
       return false;
     }
-    opening = generation;
+    opening = generation_;
   }
   scheduleOpen(opening);
   return true;
@@ -110,11 +110,11 @@ bool FakeSocketManager::establish() {
 bool FakeSocketManager::receive(foundation::Data message) {
   std::uint64_t connection = 0;
   {
-    std::lock_guard lock(mutex);
-    if (currentState != State::open) {
+    std::lock_guard lock(mutex_);
+    if (currentState_ != State::open) {
       return false;
     }
-    connection = generation;
+    connection = generation_;
   }
   dispatch([this, connection, message = std::move(message)](SocketManagerDelegate& d) mutable {
     if (isCurrent(connection, State::open)) {
@@ -127,11 +127,11 @@ bool FakeSocketManager::receive(foundation::Data message) {
 bool FakeSocketManager::end(SocketManagerError error) {
   std::uint64_t connection = 0;
   {
-    std::lock_guard lock(mutex);
-    if (currentState == State::closed) {
+    std::lock_guard lock(mutex_);
+    if (currentState_ == State::closed) {
       return false;
     }
-    connection = generation;
+    connection = generation_;
   }
   scheduleEnd(connection, std::move(error));
   return true;
@@ -146,12 +146,12 @@ std::size_t FakeSocketManager::deliverPending() {
   for (;;) {
     std::function<void()> next;
     {
-      std::lock_guard lock(mutex);
-      if (pending.empty()) {
+      std::lock_guard lock(mutex_);
+      if (pending_.empty()) {
         return count;
       }
-      next = std::move(pending.front());
-      pending.pop_front();
+      next = std::move(pending_.front());
+      pending_.pop_front();
     }
     next();
     ++count;
@@ -159,38 +159,38 @@ std::size_t FakeSocketManager::deliverPending() {
 }
 
 FakeSocketManager::State FakeSocketManager::state() const {
-  std::lock_guard lock(mutex);
-  return currentState;
+  std::lock_guard lock(mutex_);
+  return currentState_;
 }
 
 std::vector<foundation::Data> FakeSocketManager::sentMessages() const {
-  std::lock_guard lock(mutex);
-  return sent;
+  std::lock_guard lock(mutex_);
+  return sent_;
 }
 
 std::size_t FakeSocketManager::connectCallCount() const {
-  std::lock_guard lock(mutex);
-  return connects;
+  std::lock_guard lock(mutex_);
+  return connects_;
 }
 
 std::size_t FakeSocketManager::disconnectCallCount() const {
-  std::lock_guard lock(mutex);
-  return disconnects;
+  std::lock_guard lock(mutex_);
+  return disconnects_;
 }
 
 bool FakeSocketManager::isCurrent(std::uint64_t connection, State expected) {
-  std::lock_guard lock(mutex);
-  return generation == connection && currentState == expected;
+  std::lock_guard lock(mutex_);
+  return generation_ == connection && currentState_ == expected;
 }
 
 void FakeSocketManager::scheduleOpen(std::uint64_t connection) {
   dispatchWork([this, connection] {
     {
-      std::lock_guard lock(mutex);
-      if (generation != connection || currentState != State::opening) {
+      std::lock_guard lock(mutex_);
+      if (generation_ != connection || currentState_ != State::opening) {
         return;
       }
-      currentState = State::open;
+      currentState_ = State::open;
     }
     notify([](SocketManagerDelegate& d) { d.socketConnectionEstablished(); });
   });
@@ -199,11 +199,11 @@ void FakeSocketManager::scheduleOpen(std::uint64_t connection) {
 void FakeSocketManager::scheduleEnd(std::uint64_t connection, SocketManagerError error) {
   dispatchWork([this, connection, error = std::move(error)] {
     {
-      std::lock_guard lock(mutex);
-      if (generation != connection || currentState == State::closed) {
+      std::lock_guard lock(mutex_);
+      if (generation_ != connection || currentState_ == State::closed) {
         return;
       }
-      currentState = State::closed;
+      currentState_ = State::closed;
     }
     notify([&](SocketManagerDelegate& d) { d.socketDisconnected(error); });
   });
@@ -214,12 +214,12 @@ void FakeSocketManager::dispatch(std::function<void(SocketManagerDelegate&)> cal
 }
 
 void FakeSocketManager::dispatchWork(std::function<void()> work) {
-  if (executor) {
-    executor(std::move(work));
+  if (executor_) {
+    executor_(std::move(work));
     return;
   }
-  std::lock_guard lock(mutex);
-  pending.push_back(std::move(work));
+  std::lock_guard lock(mutex_);
+  pending_.push_back(std::move(work));
 }
 
 void FakeSocketManager::notify(const std::function<void(SocketManagerDelegate&)>& callback) {

@@ -48,7 +48,7 @@ public:
   enum class State { closed, opening, open };
 
   FakeSocketManager() = default;
-  explicit FakeSocketManager(Executor executor) : executor(std::move(executor)) {}
+  explicit FakeSocketManager(Executor executor) : executor_(std::move(executor)) {}
 
   // SocketManageable
   std::shared_ptr<SocketManagerDelegate> delegate() const override;
@@ -94,19 +94,19 @@ private:
   void scheduleEnd(std::uint64_t connection, SocketManagerError error);
   bool isCurrent(std::uint64_t connection, State expected);
 
-  Executor executor;
-  mutable std::mutex mutex;
-  std::weak_ptr<SocketManagerDelegate> delegateReference;
-  std::deque<ConnectOutcome> scripted;
-  ConnectOutcome defaultOutcome = ConnectOutcome::opens();
-  bool reportsClientClose = true;
-  State currentState = State::closed;
-  // Grows with every opening and every client close; callbacks of an older connection are dropped.
-  std::uint64_t generation = 0;
-  std::vector<foundation::Data> sent;
-  std::size_t connects = 0;
-  std::size_t disconnects = 0;
-  std::deque<std::function<void()>> pending;
+  Executor executor_;
+  mutable std::mutex mutex_;
+  std::weak_ptr<SocketManagerDelegate> delegateReference_;
+  std::deque<ConnectOutcome> scripted_;
+  ConnectOutcome defaultOutcome_ = ConnectOutcome::opens();
+  bool reportsClientClose_ = true;
+  State currentState_ = State::closed;
+  /// Grows with every opening and every client close; callbacks of an older connection are dropped.
+  std::uint64_t generation_ = 0;
+  std::vector<foundation::Data> sent_;
+  std::size_t connects_ = 0;
+  std::size_t disconnects_ = 0;
+  std::deque<std::function<void()>> pending_;
 };
 
 } // namespace networking::testing

@@ -150,9 +150,19 @@ TEST_F(HostInput, ThePanelChangesAppearanceTextSizeAndNetwork) {
   EXPECT_EQ(window->traitCollection().preferredContentSizeCategory, ui::ContentSizeCategory::accessibilityMedium);
 }
 
+TEST_F(HostInput, ANewDeviceHasNoBiometricsEnrolled) {
+  device::LAContext context;
+  std::optional<device::LAError> error;
+  EXPECT_FALSE(context.canEvaluatePolicy(device::LAPolicy::deviceOwnerAuthenticationWithBiometrics, error));
+  ASSERT_TRUE(error.has_value());
+  EXPECT_EQ(error->laCode(), device::LAErrorCode::biometryNotEnrolled);
+  EXPECT_FALSE(host.hasPendingPrompt());
+}
+
 TEST_F(HostInput, TheBiometricPromptIsShownAndAnsweredOnThePage) {
   std::vector<std::string> toPage;
   host.setSinks([&](std::string m) { toPage.push_back(std::move(m)); }, [](std::vector<std::uint8_t>) {});
+  send(R"({"type":"panel","action":"biometric","value":"ask"})");
   auto reply = std::make_shared<std::optional<bool>>();
   device::LAContext context;
   context.evaluatePolicy(device::LAPolicy::deviceOwnerAuthenticationWithBiometrics, "Unlock Duduv",

@@ -26,8 +26,16 @@ void addAllScreens(Registry& registry) {
   registry.add("Kit error view", makeKitErrorViewScreen);
   registry.add("Kit terms and disclaimer", makeKitTermsScreen);
   registry.add("Kit percentage bars", makeKitPercentageScreen);
+  registry.add("Kit message cards", makeKitMessageCardsScreen);
+  registry.add("Kit stock rows and performance", makeKitStockRowsScreen);
+  registry.add("Kit returns calculator", makeKitReturnsCalculatorScreen);
   registry.add("Kit selection controls", makeKitSelectionScreen);
   registry.add("Kit composite views", makeKitCompositeScreen);
+  registry.add("Kit remote images", makeKitRemoteImagesScreen);
+  registry.add("Kit video", makeKitVideoScreen);
+  registry.add("Kit rows and headers", makeKitCompositeRowsScreen);
+  registry.add("Kit picture views", makeKitPictureViewsScreen);
+  registry.add("Kit described rows and lists", makeKitDescribedListsScreen);
 }
 
 } // namespace gallery

@@ -53,10 +53,9 @@ std::shared_ptr<ui::ViewController> makeKitErrorViewScreen() {
     auto delegate = static_cast<ErrorViewScreen&>(screen).delegate;
     const auto timedOut = networking::APIClientError::requestTimedOut();
     auto retrying = errorView(stack, "Time-out, retry tapped: spinning",
-                              dazizo::ZMErrorViewParamStruct(dazizo::api_client_error::getTitle(timedOut),
-                                                             "Check your connection and try again.",
-                                                             dazizo::api_client_error::getImage(timedOut), "Retry",
-                                                             delegate, 1, true));
+                              dazizo::ZMErrorViewParamStruct(
+                                  dazizo::api_client_error::getTitle(timedOut), "Check your connection and try again.",
+                                  dazizo::api_client_error::getImage(timedOut), "Retry", delegate, 1, true));
     delegate->watch(retrying);
     const auto other = networking::APIClientError::somethingWentWrong();
     errorView(stack, "Any other error, no action (button hidden)",

@@ -19,6 +19,7 @@ std::shared_ptr<ui::ViewController> makeKitLabelsScreen();
 std::shared_ptr<ui::ViewController> makeKitSubmitButtonScreen();
 std::shared_ptr<ui::ViewController> makeKitButtonsScreen();
 std::shared_ptr<ui::ViewController> makeKitIndicatorsScreen();
+std::shared_ptr<ui::ViewController> makeKitVideoScreen();
 std::shared_ptr<ui::ViewController> makeKitCardsScreen();
 std::shared_ptr<ui::ViewController> makeKitLinesScreen();
 std::shared_ptr<ui::ViewController> makeKitShimmerScreen();
@@ -31,7 +32,14 @@ std::shared_ptr<ui::ViewController> makeKitSignatureScreen();
 std::shared_ptr<ui::ViewController> makeKitErrorViewScreen();
 std::shared_ptr<ui::ViewController> makeKitTermsScreen();
 std::shared_ptr<ui::ViewController> makeKitPercentageScreen();
+std::shared_ptr<ui::ViewController> makeKitMessageCardsScreen();
+std::shared_ptr<ui::ViewController> makeKitStockRowsScreen();
+std::shared_ptr<ui::ViewController> makeKitReturnsCalculatorScreen();
 std::shared_ptr<ui::ViewController> makeKitSelectionScreen();
 std::shared_ptr<ui::ViewController> makeKitCompositeScreen();
+std::shared_ptr<ui::ViewController> makeKitRemoteImagesScreen();
+std::shared_ptr<ui::ViewController> makeKitCompositeRowsScreen();
+std::shared_ptr<ui::ViewController> makeKitPictureViewsScreen();
+std::shared_ptr<ui::ViewController> makeKitDescribedListsScreen();
 
 } // namespace gallery

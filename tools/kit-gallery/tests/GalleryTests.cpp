@@ -3,6 +3,7 @@
 #include "platform/simulator/HeadlessDriver.h"
 #include "platform/simulator/ViewQuery.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/TableView.h"
 #include "tools/kit-gallery/Gallery.h"
 #include "tools/kit-gallery/PngExport.h"
 
@@ -13,6 +14,19 @@
 #include <filesystem>
 
 namespace {
+
+/// The first table in `view`'s tree (the list), depth first.
+ui::TableView* findTable(ui::View& view) {
+  if (auto* table = dynamic_cast<ui::TableView*>(&view)) {
+    return table;
+  }
+  for (const auto& subview : view.subviews()) {
+    if (auto* table = findTable(*subview)) {
+      return table;
+    }
+  }
+  return nullptr;
+}
 
 class GalleryTest : public testing::Test {
 protected:
@@ -27,7 +41,12 @@ protected:
 TEST_F(GalleryTest, EveryListRowOpensItsScreenAndBackReturns) {
   auto driver = simulator::HeadlessDriver::launch(gallery::makeAppDelegate(registry));
   ASSERT_NE(driver, nullptr);
+  int row = 0;
   for (const auto& screen : registry.screens()) {
+    // Rows below the fold exist only once the list has scrolled to them.
+    auto* list = findTable(*driver->host().window());
+    ASSERT_NE(list, nullptr);
+    list->scrollToRow({row++, 0}, ui::TableViewScrollPosition::middle, false);
     ASSERT_TRUE(driver->tap(screen.name)) << screen.name;
     const auto title = [&] {
       auto shown = simulator::findView(*driver->host().window(), "gallery.title");
