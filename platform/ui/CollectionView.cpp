@@ -12,6 +12,22 @@ void reportLayoutProblem(const std::string& message);
 
 // ---- reusable views and cells ----
 
+namespace {
+
+/// Puts a cell or supplementary view where its attributes say: size and centre (so a transform turns or scales it
+/// about its centre), the 3-D transform, transparency, and the z index as its layer's z position.
+void placeFromAttributes(CollectionReusableView& view, const CollectionViewLayoutAttributes& a) {
+  view.setBounds(Rect(view.bounds().origin, a.size()));
+  view.setCenter(a.center());
+  if (!(view.layer()->transform() == a.transform3D)) {
+    view.layer()->setTransform(a.transform3D);
+  }
+  view.setAlpha(a.alpha);
+  view.layer()->zPosition = static_cast<Float>(a.zIndex);
+}
+
+} // namespace
+
 CollectionViewLayoutAttributes
 CollectionReusableView::preferredLayoutAttributesFitting(const CollectionViewLayoutAttributes& a) {
   CollectionViewLayoutAttributes out = a;
@@ -313,22 +329,28 @@ void CollectionView::registerSupplementaryView(const std::string& kind, const st
   supplementaryFactories_[kind + "\n" + id] = std::move(factory);
 }
 
-std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& id, const IndexPath&) {
-  auto& queue = cellPool_[id];
-  if (!queue.empty()) {
-    auto cell = queue.back();
+std::shared_ptr<CollectionViewCell> CollectionView::dequeueReusableCell(const std::string& id,
+                                                                        const IndexPath& indexPath) {
+  std::shared_ptr<CollectionViewCell> cell;
+  if (auto& queue = cellPool_[id]; !queue.empty()) {
+    cell = queue.back();
     queue.pop_back();
     cell->prepareForReuse();
-    return cell;
-  }
-  const auto f = cellFactories_.find(id);
-  if (f == cellFactories_.end()) {
+  } else if (const auto f = cellFactories_.find(id); f != cellFactories_.end()) {
+    cell = f->second();
+    if (cell) {
+      cell->reuseIdentifier_ = id;
+    }
+  } else {
     reportLayoutProblem("no cell class registered for the reuse identifier '" + id + "'");
     return nullptr;
   }
-  auto cell = f->second();
-  if (cell) {
-    cell->reuseIdentifier_ = id;
+  // As on the phone, the cell comes with its place, so the data source configures it knowing its size.
+  if (cell && layout_ && layout_->isValid()) {
+    if (const auto a = layout_->layoutAttributesForItem(indexPath)) {
+      placeFromAttributes(*cell, *a);
+      cell->apply(*a);
+    }
   }
   return cell;
 }
@@ -462,10 +484,12 @@ void CollectionView::layoutSubviews() {
         cell = makeCell(a.indexPath);
         fresh = true;
       }
-      cell->setFrame(a.frame);
-      cell->setAlpha(a.alpha);
+      placeFromAttributes(*cell, a);
       cell->apply(a);
-      cell->setSelected(selected_.contains(a.indexPath));
+      // Only a change of selection reaches the cell: a layout pass never restyles it.
+      if (const bool selected = selected_.contains(a.indexPath); cell->isSelected() != selected) {
+        cell->setSelected(selected);
+      }
       if (fresh || cell->superviewPointer() != this) {
         insertSubview(cell, 0);
         if (d) {
@@ -484,7 +508,7 @@ void CollectionView::layoutSubviews() {
       if (!view) {
         continue;
       }
-      view->setFrame(a.frame);
+      placeFromAttributes(*view, a);
       view->apply(a);
       if (view->superviewPointer() != this) {
         addSubview(view);

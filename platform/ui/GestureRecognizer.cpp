@@ -176,16 +176,47 @@ public:
     }
   }
 
+  /// Whether `g` may recognise only after `other` failed, by either delegate's answer.
+  static bool waitsForFailure(GestureRecognizer& g, GestureRecognizer& other) {
+    if (auto d = g.delegate.lock(); d && d->shouldRequireFailureOf(g, other)) {
+      return true;
+    }
+    auto d = other.delegate.lock();
+    return d && d->shouldBeRequiredToFailBy(other, g);
+  }
+
+  enum class Verdict { recognize, wait, fail };
+
+  /// A recogniser `g` must wait for: wait while one is undecided, fail once one has recognised.
+  Verdict failureRequirements(GestureRecognizer& g) {
+    for (const auto& other : std::vector(recognizers)) {
+      if (other.get() == &g || !waitsForFailure(g, *other)) {
+        continue;
+      }
+      const auto s = other->state();
+      if (s == GestureRecognizerState::possible) {
+        return Verdict::wait;
+      }
+      if (isActive(s) || s == GestureRecognizerState::ended) {
+        return Verdict::fail;
+      }
+    }
+    return Verdict::recognize;
+  }
+
   /// Decides whether `g` may leave possible; fails competitors that may not recognise alongside it.
-  bool mayRecognize(GestureRecognizer& g) {
+  Verdict mayRecognize(GestureRecognizer& g) {
     if (!g.isEnabled()) {
-      return false;
+      return Verdict::fail;
     }
     if (auto d = g.delegate.lock(); d && !d->gestureRecognizerShouldBegin(g)) {
-      return false;
+      return Verdict::fail;
     }
     if (!contains(&g)) {
-      return true;
+      return Verdict::recognize;
+    }
+    if (const Verdict required = failureRequirements(g); required != Verdict::recognize) {
+      return required;
     }
     for (const auto& other : recognizers) {
       if (other.get() == &g) {
@@ -193,7 +224,7 @@ public:
       }
       const auto s = other->state();
       if ((isActive(s) || s == GestureRecognizerState::ended) && !simultaneous(g, *other)) {
-        return false;
+        return Verdict::fail;
       }
     }
     for (const auto& other : std::vector(recognizers)) {
@@ -204,7 +235,7 @@ public:
     if (g.cancelsTouchesInView) {
       cancelView();
     }
-    return true;
+    return Verdict::recognize;
   }
 };
 
@@ -265,9 +296,16 @@ void GestureRecognizer::setState(GestureRecognizerState s) {
   }
   const bool leavingPossible = old == GestureRecognizerState::possible &&
                                (s == GestureRecognizerState::began || s == GestureRecognizerState::ended);
-  if (leavingPossible && !TouchDelivery::shared().mayRecognize(*this)) {
-    state_ = GestureRecognizerState::failed;
-    return;
+  if (leavingPossible) {
+    switch (TouchDelivery::shared().mayRecognize(*this)) {
+    case TouchDelivery::Verdict::recognize:
+      break;
+    case TouchDelivery::Verdict::wait:
+      return; // still possible: a later attempt may succeed once the other recogniser failed
+    case TouchDelivery::Verdict::fail:
+      state_ = GestureRecognizerState::failed;
+      return;
+    }
   }
   state_ = s;
   if (s == GestureRecognizerState::failed || s == GestureRecognizerState::possible) {

@@ -29,6 +29,15 @@ public:
     return false;
   }
   virtual bool shouldReceiveTouch(GestureRecognizer& /*recognizer*/, const Touch& /*touch*/) { return true; }
+  /// True: `recognizer` may recognise only once `other` has failed (it waits while `other` is undecided and
+  /// fails when `other` recognises).
+  virtual bool shouldRequireFailureOf(GestureRecognizer& /*recognizer*/, GestureRecognizer& /*other*/) {
+    return false;
+  }
+  /// True: `other` may recognise only once `recognizer` has failed.
+  virtual bool shouldBeRequiredToFailBy(GestureRecognizer& /*recognizer*/, GestureRecognizer& /*other*/) {
+    return false;
+  }
 };
 
 class GestureRecognizer : public std::enable_shared_from_this<GestureRecognizer> {

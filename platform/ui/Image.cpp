@@ -137,9 +137,13 @@ Image Image::withRenderingMode(ImageRenderingMode mode) const {
 }
 
 Image Image::withTintColor(const Color& color) const {
+  return withTintColor(color, ImageRenderingMode::alwaysTemplate);
+}
+
+Image Image::withTintColor(const Color& color, ImageRenderingMode mode) const {
   Image i = *this;
   i.tint_ = color;
-  i.mode_ = ImageRenderingMode::alwaysTemplate;
+  i.mode_ = mode == ImageRenderingMode::automatic ? ImageRenderingMode::alwaysTemplate : mode;
   return i;
 }
 

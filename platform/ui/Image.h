@@ -65,6 +65,9 @@ public:
   Image withRenderingMode(ImageRenderingMode mode) const;
   /// A template copy drawn in `color`.
   Image withTintColor(const Color& color) const;
+  /// A copy drawn in `color` with the given rendering mode: `alwaysOriginal` keeps the colour whatever tint the
+  /// showing view has (a coloured system symbol); `alwaysTemplate` is `withTintColor(color)`.
+  Image withTintColor(const Color& color, ImageRenderingMode mode) const;
   /// Encodes the pixels as PNG; empty for an image without pixels.
   std::vector<std::uint8_t> pngData() const;
 

@@ -281,10 +281,12 @@ void ImageView::draw(const Rect& rect, GraphicsContext& context) {
       break;
     }
   }
+  // An image's own tint colours it in any mode (a coloured symbol stays in its colour); a template without one
+  // takes the view's tint.
   const bool templated = shown->renderingMode() == ImageRenderingMode::alwaysTemplate;
-  std::optional<Color> tint;
-  if (templated) {
-    tint = shown->tintColor() ? *shown->tintColor() : tintColor();
+  std::optional<Color> tint = shown->tintColor();
+  if (templated && !tint) {
+    tint = tintColor();
   }
   context.drawImage(*shown, target, tint ? std::optional<Color>(tint->resolvedColor(traitCollection())) : std::nullopt);
 }

@@ -51,6 +51,8 @@ public:
   bool wantsLayoutWidthForIntrinsicSize() const override;
   bool setLayoutWidthForIntrinsicSize(Float width) override;
   void draw(const Rect& rect, GraphicsContext& context) override;
+  /// Painting only: drawn when rendered, not in the display pass.
+  bool drawsInDisplayPass() const override { return false; }
   /// Draws the text in `rect` (vertically centred); subclasses shrink the rectangle for insets.
   virtual void drawText(const Rect& rect, GraphicsContext& context);
 
@@ -88,6 +90,8 @@ public:
   Size intrinsicContentSize() const override;
   Size sizeThatFits(Size size) const override;
   void draw(const Rect& rect, GraphicsContext& context) override;
+  /// Painting only: drawn when rendered, not in the display pass.
+  bool drawsInDisplayPass() const override { return false; }
 
 private:
   std::optional<Image> image_;

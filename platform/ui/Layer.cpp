@@ -1,5 +1,7 @@
 #include "platform/ui/Layer.h"
 
+#include "platform/ui/internal/DisplayPass.h"
+
 #include <algorithm>
 
 namespace ui {
@@ -11,6 +13,23 @@ AffineTransform Layer::transformToSuperlayer() const {
   return AffineTransform::makeTranslation(-anchor.x, -anchor.y)
       .concatenating(transform_.affine())
       .concatenating(AffineTransform::makeTranslation(position_.x, position_.y));
+}
+
+void Layer::setNeedsDisplay() {
+  const bool queued = needsDisplay_;
+  needsDisplay_ = true;
+  DisplayChanges::bump();
+  if (!queued) {
+    internal::scheduleDisplay(*this);
+  }
+}
+
+void Layer::displayIfNeeded() {
+  if (!needsDisplay_) {
+    return;
+  }
+  needsDisplay_ = false;
+  internal::drawDetached([this](GraphicsContext& context) { draw(context); });
 }
 
 Rect Layer::frame() const {

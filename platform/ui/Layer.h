@@ -17,6 +17,8 @@
 
 namespace ui {
 
+class GraphicsContext;
+
 class View;
 class Layer;
 class Animation;
@@ -90,7 +92,21 @@ public:
   std::string name;
   /// An image drawn to fill the bounds.
   std::optional<Image> contents;
+  /// Pixels per point of what the layer draws itself (its `draw`); 1 by default, as on the platform.
+  Float contentsScale = 1;
   bool drawsAsynchronously = false;
+  /// Order among sibling layers: higher values are drawn above lower ones (equal values keep the tree's order).
+  Float zPosition = 0;
+
+  // Custom drawing.
+  /// Draws the layer's own content in its bounds coordinates, over its background and under its sublayers;
+  /// nothing by default. Called whenever the layer is rendered and by `displayIfNeeded` after `setNeedsDisplay`.
+  virtual void draw(GraphicsContext& /*context*/) const {}
+  /// Marks the content as changed: it is drawn again (a host redraws its frame).
+  void setNeedsDisplay();
+  bool needsDisplay() const { return needsDisplay_; }
+  /// Draws the content now when it was marked (into a scratch context: what `draw` sets up happens headless).
+  void displayIfNeeded();
 
   // Tree.
   const std::vector<std::shared_ptr<Layer>>& sublayers() const { return sublayers_; }
@@ -143,6 +159,7 @@ private:
   std::weak_ptr<Layer> superlayer_;
   View* delegate_ = nullptr;
   detail::LayerAnimationSlot animations_;
+  bool needsDisplay_ = false;
 };
 
 class GradientLayer : public Layer {

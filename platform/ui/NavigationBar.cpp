@@ -28,12 +28,25 @@ BarButtonItem::BarButtonItem(SystemItem item, Action act) : systemItem(item), ac
   }
 }
 
+void BarButtonItem::addTapHandler(const void* identity, Action handler) {
+  tapHandlers_.emplace_back(identity, std::move(handler));
+}
+
+void BarButtonItem::removeTapHandler(const void* identity) {
+  std::erase_if(tapHandlers_, [&](const auto& h) { return h.first == identity; });
+}
+
 bool BarButtonItem::sendAction(View* firstResponder) {
   if (!isEnabled) {
     return false;
   }
-  if (action) {
-    action(*this);
+  if (action || !tapHandlers_.empty()) {
+    if (action) {
+      action(*this);
+    }
+    for (const auto& [identity, handler] : std::vector(tapHandlers_)) {
+      handler(*this);
+    }
     return true;
   }
   if (!actionName.empty() && firstResponder) {

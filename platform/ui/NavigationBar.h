@@ -45,9 +45,16 @@ public:
   /// Without an action: the name of the action sent up the responder chain (from the first responder).
   std::string actionName;
 
-  /// What a tap does: runs the action when the item is enabled, or, without one, sends `actionName` up the
-  /// responder chain from `firstResponder`; false when nothing handled it.
+  /// Handlers told after the action of every tap (the reactive tap stream); `identity` removes them.
+  void addTapHandler(const void* identity, Action handler);
+  void removeTapHandler(const void* identity);
+
+  /// What a tap does: runs the action and the tap handlers when the item is enabled, or, with neither, sends
+  /// `actionName` up the responder chain from `firstResponder`; false when nothing handled it.
   bool sendAction(View* firstResponder = nullptr);
+
+private:
+  std::vector<std::pair<const void*, Action>> tapHandlers_;
 };
 
 class NavigationItem {

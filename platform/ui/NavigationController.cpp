@@ -1,5 +1,6 @@
 #include "platform/ui/NavigationController.h"
 
+#include "platform/foundation/Check.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/internal/ControllerHooks.h"
@@ -71,7 +72,7 @@ void NavigationController::updateBars() {
   for (const auto& c : stack_) {
     auto& item = c->navigationItem();
     items.push_back(std::shared_ptr<NavigationItem>(c, &item));
-    hidesBottomBar = hidesBottomBar || c->hidesBottomBarWhenPushed;
+    hidesBottomBar = hidesBottomBar || c->isBottomBarHiddenWhenPushed();
   }
   navigationBar()->setItems(std::move(items));
   placeBar();
@@ -182,6 +183,7 @@ void NavigationController::transition(const std::shared_ptr<ViewController>& fro
 }
 
 void NavigationController::pushViewController(const std::shared_ptr<ViewController>& controller, bool animated) {
+  DUDUV_DCHECK_MAIN_THREAD();
   if (!controller || std::find(stack_.begin(), stack_.end(), controller) != stack_.end()) {
     return;
   }
@@ -194,6 +196,7 @@ void NavigationController::pushViewController(const std::shared_ptr<ViewControll
 }
 
 std::shared_ptr<ViewController> NavigationController::popViewController(bool animated) {
+  DUDUV_DCHECK_MAIN_THREAD();
   if (stack_.size() < 2) {
     return nullptr;
   }

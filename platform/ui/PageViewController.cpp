@@ -8,16 +8,32 @@ namespace ui {
 
 void PageViewController::loadView() {
   setView(View::make(Screen::main().bounds()));
+  if (transitionStyle_ == TransitionStyle::scroll) {
+    scrollView_ = std::make_shared<ScrollView>(view()->bounds());
+    scrollView_->isPagingEnabled = true;
+    scrollView_->showsHorizontalScrollIndicator = false;
+    scrollView_->showsVerticalScrollIndicator = false;
+    view()->addSubview(scrollView_);
+  }
   if (!pages_.empty()) {
     detail::SuppressAppearance quiet;
-    view()->addSubview(pages_.front()->view());
-    pages_.front()->view()->setFrame(view()->bounds());
+    pageHost().addSubview(pages_.front()->view());
+    pages_.front()->view()->setFrame(pageHost().bounds());
   }
 }
 
+View& PageViewController::pageHost() {
+  return scrollView_ ? static_cast<View&>(*scrollView_) : *view();
+}
+
 void PageViewController::viewDidLayoutSubviews() {
-  if (!pages_.empty() && pages_.front()->isViewLoaded() && pages_.front()->view()->superviewPointer() == view().get()) {
-    pages_.front()->view()->setFrame(view()->bounds());
+  if (scrollView_) {
+    scrollView_->setFrame(view()->bounds());
+    scrollView_->setContentSize(view()->bounds().size);
+  }
+  if (!pages_.empty() && pages_.front()->isViewLoaded() &&
+      pages_.front()->view()->superviewPointer() == &pageHost()) {
+    pages_.front()->view()->setFrame(Rect({0, 0}, pageHost().bounds().size));
   }
 }
 
@@ -39,8 +55,8 @@ void PageViewController::showPage(const std::shared_ptr<ViewController>& page, N
   }
   if (isViewLoaded()) {
     detail::SuppressAppearance quiet;
-    view()->addSubview(page->view());
-    page->view()->setFrame(view()->bounds());
+    pageHost().addSubview(page->view());
+    page->view()->setFrame(Rect({0, 0}, pageHost().bounds().size));
   }
   auto done = std::make_shared<bool>(false);
   std::weak_ptr<PageViewController> weakSelf = std::static_pointer_cast<PageViewController>(shared_from_this());
@@ -76,7 +92,7 @@ void PageViewController::showPage(const std::shared_ptr<ViewController>& page, N
     return;
   }
   pendingTransitionFinish_ = finish;
-  const Rect b = view()->bounds();
+  const Rect b({0, 0}, pageHost().bounds().size);
   const Float sign = direction == NavigationDirection::forward ? 1 : -1;
   const Float dx = orientation_ == NavigationOrientation::horizontal ? sign * b.width() : 0;
   const Float dy = orientation_ == NavigationOrientation::vertical ? sign * b.height() : 0;

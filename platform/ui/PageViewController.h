@@ -1,6 +1,7 @@
 // A page view controller: one page at a time, neighbours from a data source, swipes reported to a delegate.
 #pragma once
 
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/ViewController.h"
 
 namespace ui {
@@ -26,7 +27,8 @@ public:
                                   bool /*transitionCompleted*/) {}
 };
 
-/// Animated page changes take `kNavigationTransitionDuration`.
+/// Animated page changes take `kNavigationTransitionDuration`. In the scroll style the pages sit in a paging
+/// scroll view, the one direct subview of the controller's view (found among its subviews, as on the platform).
 class PageViewController : public ViewController {
 public:
   enum class TransitionStyle { pageCurl, scroll };
@@ -57,6 +59,9 @@ public:
 private:
   void showPage(const std::shared_ptr<ViewController>& page, NavigationDirection direction, bool animated,
                 std::function<void(bool)> completion);
+  /// The view the pages are placed in: the scroll view in the scroll style, else the controller's view.
+  View& pageHost();
+  std::shared_ptr<ScrollView> scrollView_;
   TransitionStyle transitionStyle_;
   NavigationOrientation orientation_;
   std::vector<std::shared_ptr<ViewController>> pages_;

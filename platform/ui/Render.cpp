@@ -1,5 +1,6 @@
 #include "platform/ui/Render.h"
 
+#include "platform/foundation/Check.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/TraitCollection.h"
 #include "platform/ui/internal/CairoDraw.h"
@@ -309,6 +310,17 @@ void drawShape(cairo_t* cr, const ShapeLayer& s) {
 
 void renderLayer(cairo_t* cr, const Layer& layer, bool isRoot);
 
+// Sublayers in drawing order: by z position, the tree's order among equals.
+std::vector<const Layer*> byZPosition(const std::vector<std::shared_ptr<Layer>>& sublayers) {
+  std::vector<const Layer*> order;
+  order.reserve(sublayers.size());
+  for (const auto& sub : sublayers) {
+    order.push_back(sub.get());
+  }
+  std::ranges::stable_sort(order, {}, [](const Layer* l) { return l->zPosition; });
+  return order;
+}
+
 // Draws the layer's content in its bounds coordinates (the current transform).
 void renderContent(cairo_t* cr, const Layer& layer) {
   const BezierPath shape = outline(layer);
@@ -332,6 +344,12 @@ void renderContent(cairo_t* cr, const Layer& layer) {
   if (layer.contents) {
     drawImage(cr, *layer.contents, layer.bounds(), std::nullopt);
   }
+  {
+    cairo_save(cr);
+    GraphicsContext context(cr);
+    layer.draw(context);
+    cairo_restore(cr);
+  }
   if (View* view = layer.delegate()) {
     cairo_save(cr);
     GraphicsContext context(cr);
@@ -340,7 +358,7 @@ void renderContent(cairo_t* cr, const Layer& layer) {
     view->draw(view->bounds(), context);
     cairo_restore(cr);
   }
-  for (const auto& sub : layer.sublayers()) {
+  for (const Layer* sub : byZPosition(layer.sublayers())) {
     renderLayer(cr, *sub, false);
   }
   cairo_restore(cr);
@@ -407,6 +425,7 @@ cairo_surface_t* renderSurface(View& view, Float scale) {
 } // namespace
 
 Image renderImage(View& view, Float scale) {
+  DUDUV_DCHECK_MAIN_THREAD();
   cairo_surface_t* s = renderSurface(view, scale);
   auto bitmap = std::make_shared<Bitmap>();
   bitmap->width = cairo_image_surface_get_width(s);
@@ -423,6 +442,7 @@ Image renderImage(View& view, Float scale) {
 }
 
 void renderInContext(View& view, GraphicsContext& context) {
+  DUDUV_DCHECK_MAIN_THREAD();
   view.layoutIfNeeded();
   auto* cr = static_cast<cairo_t*>(context.native());
   cairo_save(cr);
@@ -440,6 +460,7 @@ void renderLayerInContext(const Layer& layer, GraphicsContext& context) {
 }
 
 void renderRegion(View& view, Float scale, const Rect& region, Bitmap& target) {
+  DUDUV_DCHECK_MAIN_THREAD();
   view.layoutIfNeeded();
   const Rect b = view.bounds();
   const int w = std::max(1, static_cast<int>(std::ceil(b.width() * scale)));
@@ -474,6 +495,7 @@ void renderRegion(View& view, Float scale, const Rect& region, Bitmap& target) {
 }
 
 bool renderPNG(View& view, const std::filesystem::path& path, Float scale) {
+  DUDUV_DCHECK_MAIN_THREAD();
   cairo_surface_t* s = renderSurface(view, scale);
   const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
   cairo_surface_destroy(s);

@@ -82,10 +82,31 @@ Rect SegmentedControl::segmentRect(int index) const {
   return Rect(x, 0, width, bounds().height());
 }
 
+/// Draws the segments' titles and images of its control.
+class SegmentTitlesView : public View {
+public:
+  explicit SegmentTitlesView(const SegmentedControl& control) : control_(control) { isUserInteractionEnabled = false; }
+  void draw(const Rect&, GraphicsContext& context) override { control_.drawContents(context); }
+  bool drawsInDisplayPass() const override { return false; }
+
+private:
+  const SegmentedControl& control_;
+};
+
 void SegmentedControl::draw(const Rect&, GraphicsContext& context) {
   drawBackground(context);
   drawDividers(context);
-  drawContents(context);
+}
+
+void SegmentedControl::layoutSubviews() {
+  Control::layoutSubviews();
+  if (!titles_) {
+    titles_ = std::make_shared<SegmentTitlesView>(*this);
+  }
+  if (titles_->superviewPointer() != this && !weak_from_this().expired()) {
+    insertSubview(titles_, 0);
+  }
+  titles_->setFrame(bounds());
 }
 
 void SegmentedControl::drawBackground(GraphicsContext& context) const {

@@ -47,7 +47,10 @@ public:
   void didMoveToSuperview() override;
 
 private:
+  friend class StackConstraintBuilder;
   void rebuild() { setNeedsUpdateConstraints(); }
+  /// Installs the generated constraints, keeping an installed one that differs only in its constant.
+  void installReusingConstants(const std::vector<ConstraintPtr>& installed);
   void adoptPending();
   std::vector<std::shared_ptr<View>> pending_;
   std::vector<std::shared_ptr<View>> arranged_;

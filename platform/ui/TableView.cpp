@@ -645,228 +645,292 @@ constexpr int kFresh = -1;
 
 } // namespace
 
+namespace {
+
+enum class Fate { kept, deleted, moved };
+
+} // namespace
+
+/// Where every section and row of a batch update comes from, checked against the data source's new counts as the
+/// phone checks them; the first inconsistency is kept in `fault`.
+class TableUpdatePlan {
+public:
+  struct Origin {
+    int section = kUnassigned; // kFresh: inserted
+    int row = 0;
+  };
+
+  TableUpdatePlan(TableView& table, TableViewDataSource* ds, int oldCount, int newCount)
+      : oldCount(oldCount), newCount(newCount),
+        fate(static_cast<std::size_t>(oldCount), Fate::kept),
+        reloadedSection(static_cast<std::size_t>(oldCount), false),
+        source(static_cast<std::size_t>(std::max(0, newCount)), kUnassigned), table_(table), ds_(ds) {}
+
+  /// Sections: what became of each old one, and where each new one comes from.
+  void planSections(const std::vector<TableView::Update>& updates) {
+    using Update = TableView::Update;
+    int inserted = 0, deleted = 0;
+    for (const auto& u : updates) {
+      const int s = u.path.section;
+      switch (u.kind) {
+      case Update::deleteSection:
+      case Update::reloadSection:
+      case Update::moveSection:
+        if (s < 0 || s >= oldCount) {
+          fault("section %d does not exist before the update (%d sections)", s, oldCount);
+          continue;
+        }
+        break;
+      case Update::insertSection:
+        if (s < 0 || s >= newCount) {
+          fault("section %d inserted, but there are %d sections after the update", s, newCount);
+          continue;
+        }
+        break;
+      default:
+        continue;
+      }
+      const auto i = static_cast<std::size_t>(s);
+      if (u.kind == Update::deleteSection) {
+        if (fate[i] == Fate::moved || reloadedSection[i]) {
+          fault("section %d is deleted and also moved or reloaded", s);
+        } else if (fate[i] == Fate::kept) {
+          fate[i] = Fate::deleted;
+          ++deleted;
+        }
+      } else if (u.kind == Update::reloadSection) {
+        if (fate[i] != Fate::kept) {
+          fault("section %d is reloaded and also deleted or moved", s);
+        }
+        reloadedSection[i] = true;
+      } else if (u.kind == Update::insertSection) {
+        if (source[i] >= 0) {
+          fault("section %d is both inserted and the destination of a move", s);
+        } else if (source[i] == kUnassigned) {
+          source[i] = kFresh;
+          ++inserted;
+        }
+      } else { // move
+        const int to = u.to.section;
+        if (to < 0 || to >= newCount) {
+          fault("section %d moved to %d, but there are %d sections after the update", s, to, newCount);
+        } else if (fate[i] != Fate::kept || reloadedSection[i] || source[static_cast<std::size_t>(to)] != kUnassigned) {
+          fault("section move %d -> %d clashes with another update of either section", s, to);
+        } else {
+          fate[i] = Fate::moved;
+          source[static_cast<std::size_t>(to)] = s;
+        }
+      }
+    }
+    if (!fault && newCount != oldCount - deleted + inserted) {
+      fault("%d sections after the update, but %d before, %d inserted and %d deleted", newCount, oldCount, inserted,
+            deleted);
+    }
+  }
+
+  /// Kept sections fill the free new places in order; then the new index of each old section (-1 when deleted)
+  /// and whether a new section is filled afresh.
+  void placeKeptSections() {
+    if (!fault) {
+      std::size_t next = 0;
+      for (int s = 0; s < oldCount; ++s) {
+        if (fate[static_cast<std::size_t>(s)] != Fate::kept) {
+          continue;
+        }
+        while (source[next] != kUnassigned) {
+          ++next;
+        }
+        source[next] = s;
+      }
+    }
+    target.assign(static_cast<std::size_t>(oldCount), -1);
+    fresh.assign(source.size(), true);
+    if (!fault) {
+      for (std::size_t n = 0; n < source.size(); ++n) {
+        if (source[n] >= 0) {
+          target[static_cast<std::size_t>(source[n])] = static_cast<int>(n);
+          fresh[n] = reloadedSection[static_cast<std::size_t>(source[n])];
+        }
+      }
+    }
+  }
+
+  /// Rows, per section: the fate of each old row and the origin of each new row.
+  void planRows(const std::vector<TableView::Update>& updates) {
+    using Update = TableView::Update;
+    rowFate.resize(table_.sections_.size());
+    reloadedRow.resize(table_.sections_.size());
+    for (std::size_t s = 0; s < table_.sections_.size(); ++s) {
+      rowFate[s].assign(table_.sections_[s].heights.size(), Fate::kept);
+      reloadedRow[s].assign(table_.sections_[s].heights.size(), false);
+    }
+    origin.resize(source.size());
+    for (std::size_t n = 0; !fault && n < source.size(); ++n) {
+      if (!fresh[n]) {
+        origin[n].resize(static_cast<std::size_t>(std::max(0, ds_->numberOfRows(table_, static_cast<int>(n)))));
+      }
+    }
+    const auto oldRowValid = [&](const IndexPath& p) {
+      if (p.section < 0 || p.section >= oldCount || p.row < 0 || p.row >= table_.numberOfRows(p.section)) {
+        fault("row %d of section %d does not exist before the update", p.row, p.section);
+        return false;
+      }
+      return true;
+    };
+    const auto newRowValid = [&](const IndexPath& p) {
+      if (p.section < 0 || p.section >= newCount ||
+          (!fresh[static_cast<std::size_t>(p.section)] &&
+           (p.row < 0 || p.row >= static_cast<int>(origin[static_cast<std::size_t>(p.section)].size())))) {
+        fault("row %d of section %d does not exist after the update", p.row, p.section);
+        return false;
+      }
+      return true;
+    };
+    for (const auto& u : updates) {
+      if (fault) {
+        break;
+      }
+      const auto os = static_cast<std::size_t>(u.path.section);
+      const auto orow = static_cast<std::size_t>(u.path.row);
+      switch (u.kind) {
+      case Update::deleteRow:
+      case Update::reloadRow:
+        if (!oldRowValid(u.path) || fate[os] == Fate::deleted || reloadedSection[os]) {
+          break; // a row of a deleted or reloaded section goes with it
+        }
+        if (u.kind == Update::deleteRow) {
+          if (rowFate[os][orow] == Fate::moved || reloadedRow[os][orow]) {
+            fault("row %d of section %d is deleted and also moved or reloaded", u.path.row, u.path.section);
+          }
+          rowFate[os][orow] = Fate::deleted;
+        } else {
+          if (rowFate[os][orow] != Fate::kept) {
+            fault("row %d of section %d is reloaded and also deleted or moved", u.path.row, u.path.section);
+          }
+          reloadedRow[os][orow] = true;
+        }
+        break;
+      case Update::insertRow:
+        if (newRowValid(u.path) && !fresh[static_cast<std::size_t>(u.path.section)]) {
+          auto& o = origin[static_cast<std::size_t>(u.path.section)][static_cast<std::size_t>(u.path.row)];
+          if (o.section >= 0) {
+            fault("row %d of section %d is both inserted and the destination of a move", u.path.row, u.path.section);
+          }
+          o.section = kFresh;
+        }
+        break;
+      case Update::moveRow: {
+        if (!oldRowValid(u.path) || !newRowValid(u.to)) {
+          break;
+        }
+        const auto ns = static_cast<std::size_t>(u.to.section);
+        if (fate[os] == Fate::deleted || reloadedSection[os] || fresh[ns]) {
+          fault("row move %d/%d -> %d/%d touches a deleted, inserted or reloaded section", u.path.section, u.path.row,
+                u.to.section, u.to.row);
+          break;
+        }
+        auto& o = origin[ns][static_cast<std::size_t>(u.to.row)];
+        if (rowFate[os][orow] != Fate::kept || reloadedRow[os][orow] || o.section != kUnassigned) {
+          fault("row move %d/%d -> %d/%d clashes with another update of either row", u.path.section, u.path.row,
+                u.to.section, u.to.row);
+          break;
+        }
+        rowFate[os][orow] = Fate::moved;
+        o = {u.path.section, u.path.row};
+        break;
+      }
+      default:
+        break;
+      }
+    }
+  }
+
+  /// Kept rows fill the free places of their section's new position in order; the counts must add up.
+  void placeKeptRows() {
+    for (std::size_t n = 0; !fault && n < source.size(); ++n) {
+      if (fresh[n]) {
+        continue;
+      }
+      const auto os = static_cast<std::size_t>(source[n]);
+      auto& o = origin[n];
+      const auto kept = std::count(rowFate[os].begin(), rowFate[os].end(), Fate::kept);
+      const auto free = std::count_if(o.begin(), o.end(), [](const Origin& x) { return x.section == kUnassigned; });
+      if (kept != free) {
+        const int before = table_.numberOfRows(static_cast<int>(os));
+        fault("section %d has %d rows after the update; %d before, %d inserted or moved in, %d deleted or moved out",
+              static_cast<int>(n), static_cast<int>(o.size()), before,
+              static_cast<int>(static_cast<std::ptrdiff_t>(o.size()) - free), before - static_cast<int>(kept));
+        break;
+      }
+      std::size_t slot = 0;
+      for (std::size_t r = 0; r < rowFate[os].size(); ++r) {
+        if (rowFate[os][r] == Fate::kept) {
+          while (o[slot].section != kUnassigned) {
+            ++slot;
+          }
+          o[slot] = {static_cast<int>(os), static_cast<int>(r)};
+        }
+      }
+    }
+  }
+
+  const int oldCount;
+  const int newCount;
+  Fault fault;
+  std::vector<Fate> fate;
+  std::vector<bool> reloadedSection;
+  std::vector<int> source;
+  std::vector<int> target;
+  std::vector<bool> fresh;
+  std::vector<std::vector<Fate>> rowFate;
+  std::vector<std::vector<bool>> reloadedRow;
+  std::vector<std::vector<Origin>> origin;
+
+private:
+  TableView& table_;
+  TableViewDataSource* ds_;
+};
+
 bool TableView::applyUpdates(const std::vector<Update>& updates) {
   if (!loaded_) {
     reloadData();
     return true;
   }
   auto ds = dataSource.lock();
-  const int oldCount = numberOfSections();
   const int newCount = ds ? std::max(0, ds->numberOfSections(*this)) : 0;
-  Fault fault;
-
-  // Sections: what became of each old one, and where each new one comes from.
-  enum class Fate { kept, deleted, moved };
-  std::vector<Fate> fate(static_cast<std::size_t>(oldCount), Fate::kept);
-  std::vector<bool> reloadedSection(static_cast<std::size_t>(oldCount), false);
-  std::vector<int> source(static_cast<std::size_t>(std::max(0, newCount)), kUnassigned);
-  int inserted = 0, deleted = 0;
-  for (const auto& u : updates) {
-    const int s = u.path.section;
-    switch (u.kind) {
-    case Update::deleteSection:
-    case Update::reloadSection:
-    case Update::moveSection:
-      if (s < 0 || s >= oldCount) {
-        fault("section %d does not exist before the update (%d sections)", s, oldCount);
-        continue;
-      }
-      break;
-    case Update::insertSection:
-      if (s < 0 || s >= newCount) {
-        fault("section %d inserted, but there are %d sections after the update", s, newCount);
-        continue;
-      }
-      break;
-    default:
-      continue;
-    }
-    const auto i = static_cast<std::size_t>(s);
-    if (u.kind == Update::deleteSection) {
-      if (fate[i] == Fate::moved || reloadedSection[i]) {
-        fault("section %d is deleted and also moved or reloaded", s);
-      } else if (fate[i] == Fate::kept) {
-        fate[i] = Fate::deleted;
-        ++deleted;
-      }
-    } else if (u.kind == Update::reloadSection) {
-      if (fate[i] != Fate::kept) {
-        fault("section %d is reloaded and also deleted or moved", s);
-      }
-      reloadedSection[i] = true;
-    } else if (u.kind == Update::insertSection) {
-      if (source[i] >= 0) {
-        fault("section %d is both inserted and the destination of a move", s);
-      } else if (source[i] == kUnassigned) {
-        source[i] = kFresh;
-        ++inserted;
-      }
-    } else { // move
-      const int to = u.to.section;
-      if (to < 0 || to >= newCount) {
-        fault("section %d moved to %d, but there are %d sections after the update", s, to, newCount);
-      } else if (fate[i] != Fate::kept || reloadedSection[i] || source[static_cast<std::size_t>(to)] != kUnassigned) {
-        fault("section move %d -> %d clashes with another update of either section", s, to);
-      } else {
-        fate[i] = Fate::moved;
-        source[static_cast<std::size_t>(to)] = s;
-      }
-    }
-  }
-  if (!fault && newCount != oldCount - deleted + inserted) {
-    fault("%d sections after the update, but %d before, %d inserted and %d deleted", newCount, oldCount, inserted,
-          deleted);
-  }
-  if (!fault) {
-    std::size_t next = 0;
-    for (int s = 0; s < oldCount; ++s) {
-      if (fate[static_cast<std::size_t>(s)] != Fate::kept) {
-        continue;
-      }
-      while (source[next] != kUnassigned) {
-        ++next;
-      }
-      source[next] = s;
-    }
-  }
-  // New index of each old section (-1 when deleted), and whether a new section is filled afresh.
-  std::vector<int> target(static_cast<std::size_t>(oldCount), -1);
-  std::vector<bool> fresh(source.size(), true);
-  if (!fault) {
-    for (std::size_t n = 0; n < source.size(); ++n) {
-      if (source[n] >= 0) {
-        target[static_cast<std::size_t>(source[n])] = static_cast<int>(n);
-        fresh[n] = reloadedSection[static_cast<std::size_t>(source[n])];
-      }
-    }
-  }
-
-  // Rows, per section: the fate of each old row and the origin of each new row.
-  struct Origin {
-    int section = kUnassigned; // kFresh: inserted
-    int row = 0;
-  };
-  std::vector<std::vector<Fate>> rowFate(sections_.size());
-  std::vector<std::vector<bool>> reloadedRow(sections_.size());
-  for (std::size_t s = 0; s < sections_.size(); ++s) {
-    rowFate[s].assign(sections_[s].heights.size(), Fate::kept);
-    reloadedRow[s].assign(sections_[s].heights.size(), false);
-  }
-  std::vector<std::vector<Origin>> origin(source.size());
-  for (std::size_t n = 0; !fault && n < source.size(); ++n) {
-    if (!fresh[n]) {
-      origin[n].resize(static_cast<std::size_t>(std::max(0, ds->numberOfRows(*this, static_cast<int>(n)))));
-    }
-  }
-  const auto oldRowValid = [&](const IndexPath& p) {
-    if (p.section < 0 || p.section >= oldCount || p.row < 0 || p.row >= numberOfRows(p.section)) {
-      fault("row %d of section %d does not exist before the update", p.row, p.section);
-      return false;
-    }
-    return true;
-  };
-  const auto newRowValid = [&](const IndexPath& p) {
-    if (p.section < 0 || p.section >= newCount ||
-        (!fresh[static_cast<std::size_t>(p.section)] &&
-         (p.row < 0 || p.row >= static_cast<int>(origin[static_cast<std::size_t>(p.section)].size())))) {
-      fault("row %d of section %d does not exist after the update", p.row, p.section);
-      return false;
-    }
-    return true;
-  };
-  for (const auto& u : updates) {
-    if (fault) {
-      break;
-    }
-    const auto os = static_cast<std::size_t>(u.path.section);
-    const auto orow = static_cast<std::size_t>(u.path.row);
-    switch (u.kind) {
-    case Update::deleteRow:
-    case Update::reloadRow:
-      if (!oldRowValid(u.path) || fate[os] == Fate::deleted || reloadedSection[os]) {
-        break; // a row of a deleted or reloaded section goes with it
-      }
-      if (u.kind == Update::deleteRow) {
-        if (rowFate[os][orow] == Fate::moved || reloadedRow[os][orow]) {
-          fault("row %d of section %d is deleted and also moved or reloaded", u.path.row, u.path.section);
-        }
-        rowFate[os][orow] = Fate::deleted;
-      } else {
-        if (rowFate[os][orow] != Fate::kept) {
-          fault("row %d of section %d is reloaded and also deleted or moved", u.path.row, u.path.section);
-        }
-        reloadedRow[os][orow] = true;
-      }
-      break;
-    case Update::insertRow:
-      if (newRowValid(u.path) && !fresh[static_cast<std::size_t>(u.path.section)]) {
-        auto& o = origin[static_cast<std::size_t>(u.path.section)][static_cast<std::size_t>(u.path.row)];
-        if (o.section >= 0) {
-          fault("row %d of section %d is both inserted and the destination of a move", u.path.row, u.path.section);
-        }
-        o.section = kFresh;
-      }
-      break;
-    case Update::moveRow: {
-      if (!oldRowValid(u.path) || !newRowValid(u.to)) {
-        break;
-      }
-      const auto ns = static_cast<std::size_t>(u.to.section);
-      if (fate[os] == Fate::deleted || reloadedSection[os] || fresh[ns]) {
-        fault("row move %d/%d -> %d/%d touches a deleted, inserted or reloaded section", u.path.section, u.path.row,
-              u.to.section, u.to.row);
-        break;
-      }
-      auto& o = origin[ns][static_cast<std::size_t>(u.to.row)];
-      if (rowFate[os][orow] != Fate::kept || reloadedRow[os][orow] || o.section != kUnassigned) {
-        fault("row move %d/%d -> %d/%d clashes with another update of either row", u.path.section, u.path.row,
-              u.to.section, u.to.row);
-        break;
-      }
-      rowFate[os][orow] = Fate::moved;
-      o = {u.path.section, u.path.row};
-      break;
-    }
-    default:
-      break;
-    }
-  }
-  // Kept rows fill the free places of their section's new position in order; the counts must add up.
-  for (std::size_t n = 0; !fault && n < source.size(); ++n) {
-    if (fresh[n]) {
-      continue;
-    }
-    const auto os = static_cast<std::size_t>(source[n]);
-    auto& o = origin[n];
-    const auto kept = std::count(rowFate[os].begin(), rowFate[os].end(), Fate::kept);
-    const auto free = std::count_if(o.begin(), o.end(), [](const Origin& x) { return x.section == kUnassigned; });
-    if (kept != free) {
-      const int before = numberOfRows(static_cast<int>(os));
-      fault("section %d has %d rows after the update; %d before, %d inserted or moved in, %d deleted or moved out",
-            static_cast<int>(n), static_cast<int>(o.size()), before,
-            static_cast<int>(static_cast<std::ptrdiff_t>(o.size()) - free), before - static_cast<int>(kept));
-      break;
-    }
-    std::size_t slot = 0;
-    for (std::size_t r = 0; r < rowFate[os].size(); ++r) {
-      if (rowFate[os][r] == Fate::kept) {
-        while (o[slot].section != kUnassigned) {
-          ++slot;
-        }
-        o[slot] = {static_cast<int>(os), static_cast<int>(r)};
-      }
-    }
-  }
-  if (fault) {
-    reportLayoutProblem("invalid table update: " + fault.message + "; reloading the data instead");
+  TableUpdatePlan plan(*this, ds.get(), numberOfSections(), newCount);
+  plan.planSections(updates);
+  plan.placeKeptSections();
+  plan.planRows(updates);
+  plan.placeKeptRows();
+  if (plan.fault) {
+    reportLayoutProblem("invalid table update: " + plan.fault.message + "; reloading the data instead");
     reloadData();
     layoutIfNeeded();
     return false;
   }
+  applyPlan(plan);
+  return true;
+}
 
-  // Apply: carry heights, cells and selection of the rows that stay (a reloaded row keeps its selection only).
+void TableView::applyPlan(const TableUpdatePlan& plan) {
+  // Carry heights, cells and selection of the rows that stay (a reloaded row keeps its selection only).
   std::map<IndexPath, IndexPath> moved; // old -> new
   std::set<IndexPath> reloaded;         // old
+  std::vector<Section> next = carriedSections(plan, moved, reloaded);
+  keepVisibleCells(moved, reloaded);
+  keepSelection(moved);
+  replaceSections(std::move(next));
+}
+
+std::vector<TableView::Section> TableView::carriedSections(const TableUpdatePlan& plan,
+                                                           std::map<IndexPath, IndexPath>& moved,
+                                                           std::set<IndexPath>& reloaded) {
+  auto ds = dataSource.lock();
+  const auto& source = plan.source;
+  const auto& fresh = plan.fresh;
+  const auto& origin = plan.origin;
+  const auto& reloadedRow = plan.reloadedRow;
   std::vector<Section> next(source.size());
   for (std::size_t n = 0; n < source.size(); ++n) {
     auto& sec = next[n];
@@ -893,6 +957,10 @@ bool TableView::applyUpdates(const std::vector<Update>& updates) {
       }
     }
   }
+  return next;
+}
+
+void TableView::keepVisibleCells(const std::map<IndexPath, IndexPath>& moved, const std::set<IndexPath>& reloaded) {
   auto d = tableDelegate_.lock();
   std::map<IndexPath, std::shared_ptr<TableViewCell>> keptCells;
   for (auto& [p, cell] : visible_) {
@@ -905,12 +973,20 @@ bool TableView::applyUpdates(const std::vector<Update>& updates) {
       enqueue(cell);
     }
   }
+  visible_ = std::move(keptCells);
+}
+
+void TableView::keepSelection(const std::map<IndexPath, IndexPath>& moved) {
   std::set<IndexPath> keptSelection;
   for (const auto& p : selected_) {
     if (const auto it = moved.find(p); it != moved.end()) {
       keptSelection.insert(it->second);
     }
   }
+  selected_ = std::move(keptSelection);
+}
+
+void TableView::replaceSections(std::vector<Section> next) {
   for (auto& s : sections_) {
     for (const auto* v : {&s.headerView, &s.footerView}) {
       if (*v && (*v)->superviewPointer() == this) {
@@ -930,12 +1006,9 @@ bool TableView::applyUpdates(const std::vector<Update>& updates) {
     }
     loadSectionChrome(static_cast<int>(s), sec);
   }
-  visible_ = std::move(keptCells);
-  selected_ = std::move(keptSelection);
   recomputeOffsets();
   setNeedsLayout();
   layoutIfNeeded();
-  return true;
 }
 
 // ---- geometry ----

@@ -14,6 +14,7 @@
 namespace ui {
 
 class TableView;
+class TableUpdatePlan;
 
 /// A row or section height that comes from the content (self-sizing).
 inline constexpr Float kTableViewAutomaticDimension = -1;
@@ -221,6 +222,7 @@ protected:
   void didChangeContentOffset() override { setNeedsLayout(); }
 
 private:
+  friend class TableUpdatePlan;
   struct Section {
     std::vector<Float> heights;
     std::vector<bool> measured;
@@ -246,6 +248,17 @@ private:
   void loadSectionChrome(int section, Section& sec);
   void queue(const std::vector<Update>& updates);
   bool applyUpdates(const std::vector<Update>& updates);
+  // The steps of applying a checked batch update.
+  void applyPlan(const TableUpdatePlan& plan);
+  /// The new sections with the heights of the rows that stay; `moved` maps old rows to new ones, `reloaded`
+  /// lists the old rows that get a new cell.
+  std::vector<Section> carriedSections(const TableUpdatePlan& plan, std::map<IndexPath, IndexPath>& moved,
+                                       std::set<IndexPath>& reloaded);
+  /// Cells of rows that stay move to their new places; the others go back to the reuse queue.
+  void keepVisibleCells(const std::map<IndexPath, IndexPath>& moved, const std::set<IndexPath>& reloaded);
+  void keepSelection(const std::map<IndexPath, IndexPath>& moved);
+  /// Installs the new sections, measures rows that need it and loads headers and footers.
+  void replaceSections(std::vector<Section> next);
   void placeHeaders(const Rect& visible);
   Float sectionBottom(std::size_t section) const;
 

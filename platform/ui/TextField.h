@@ -140,6 +140,8 @@ public:
   /// A tap inside an enabled field makes it first responder.
   void touchesEnded(const TouchSet& touches) override;
   void draw(const Rect& rect, GraphicsContext& context) override;
+  /// Painting only: drawn when rendered, not in the display pass.
+  bool drawsInDisplayPass() const override { return false; }
 
 protected:
   void contentSizeCategoryDidChange() override;

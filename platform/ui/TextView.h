@@ -85,6 +85,8 @@ public:
   Size sizeThatFits(Size size) const override;
   void layoutSubviews() override;
   void draw(const Rect& rect, GraphicsContext& context) override;
+  /// Painting only: drawn when rendered, not in the display pass.
+  bool drawsInDisplayPass() const override { return false; }
 
 protected:
   void contentSizeCategoryDidChange() override;

@@ -144,12 +144,6 @@ Size SegmentedControl::intrinsicContentSize() const {
 
 // ---- slider ----
 
-Slider::Slider() = default;
-
-void Slider::setValue(float value, bool) {
-  value_ = std::clamp(value, min_, max_);
-  setNeedsDisplay();
-}
 
 void Slider::setMinimumValue(float v) {
   min_ = v;
@@ -163,18 +157,6 @@ void Slider::setMaximumValue(float v) {
   setValue(value_);
 }
 
-void Slider::setThumbImage(std::optional<Image> image, ControlState state) {
-  if (image) {
-    thumbImages_.insert_or_assign(static_cast<std::uint32_t>(state), std::move(*image));
-  } else {
-    thumbImages_.erase(static_cast<std::uint32_t>(state));
-  }
-}
-
-std::optional<Image> Slider::thumbImage(ControlState state) const {
-  const auto it = thumbImages_.find(static_cast<std::uint32_t>(state));
-  return it == thumbImages_.end() ? std::nullopt : std::optional<Image>(it->second);
-}
 
 void Slider::simulateSlide(float value, int steps) {
   if (!isEnabled()) {

@@ -5,6 +5,7 @@
 #include "platform/ui/AttributedString.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 
 #include <map>
 #include <tuple>
@@ -60,9 +61,15 @@ public:
   /// As a tap on a segment: selects it (if enabled) and sends valueChanged when it changed.
   void simulateSelectSegment(int index);
   Size intrinsicContentSize() const override;
+  /// The background and dividers; titles and images are drawn by a subview placed under the control's own
+  /// subviews, so one sent to the back (a sliding pill) sits under the titles.
   void draw(const Rect& rect, GraphicsContext& context) override;
+  /// Painting only: drawn when rendered, not in the display pass.
+  bool drawsInDisplayPass() const override { return false; }
+  void layoutSubviews() override;
 
 private:
+  friend class SegmentTitlesView;
   using ImageKey = std::tuple<std::uint32_t, std::uint32_t, BarMetrics>;
   Float dividerWidth(int leftIndex) const;
   void drawBackground(GraphicsContext& context) const;
@@ -79,13 +86,17 @@ private:
   std::map<std::uint32_t, TextAttributes> attributes_;
   std::map<ImageKey, Image> backgroundImages_;
   std::map<ImageKey, Image> dividerImages_;
+  std::shared_ptr<View> titles_;
 };
 
+/// A slider: a track filled up to the value and a thumb, drawn by three subviews (minimum track, maximum track,
+/// thumb) placed from `trackRect` and `thumbRect`, which subclasses may override.
 class Slider : public Control {
 public:
   Slider();
+  explicit Slider(const Rect& frame);
   float value() const { return value_; }
-  /// Clamped to the range; sends nothing.
+  /// Clamped to the range; sends nothing. Animated, the thumb and the filled track slide there on the clock.
   void setValue(float value, bool animated = false);
   float minimumValue() const { return min_; }
   void setMinimumValue(float v);
@@ -98,16 +109,53 @@ public:
   std::optional<Color> thumbTintColor;
   void setThumbImage(std::optional<Image> image, ControlState state);
   std::optional<Image> thumbImage(ControlState state) const;
+  /// Images of the filled (minimum) and the remaining (maximum) part of the track per state (a state without one
+  /// shows the normal one); they replace the tint colours, stretched to the parts.
+  void setMinimumTrackImage(std::optional<Image> image, ControlState state);
+  std::optional<Image> minimumTrackImage(ControlState state) const;
+  void setMaximumTrackImage(std::optional<Image> image, ControlState state);
+  std::optional<Image> maximumTrackImage(ControlState state) const;
+
+  /// The track in `bounds`: 4 points high, centred, 2 points in from each side.
+  virtual Rect trackRect(const Rect& bounds) const;
+  /// The thumb for a value: its image's size (28 × 28 without one), centred on the track, its left edge moving
+  /// from the track's start to the track's end less its width.
+  virtual Rect thumbRect(const Rect& bounds, const Rect& track, float value) const;
+
+  /// A finger down on the thumb (or within 10 points of it) starts a drag; elsewhere nothing moves.
+  bool beginTracking(const Touch& touch) override;
+  /// The thumb follows the finger; valueChanged on each change while `isContinuous`.
+  bool continueTracking(const Touch& touch) override;
+  /// Without `isContinuous`, one valueChanged when the drag changed the value.
+  void endTracking(const Touch* touch) override;
+  void layoutSubviews() override;
 
   /// As a drag of the thumb to `value`, in `steps` moves.
   void simulateSlide(float value, int steps = 3);
   Size intrinsicContentSize() const override { return {kNoIntrinsicMetric, 31}; }
 
+protected:
+  void stateDidChange() override;
+
 private:
+  using StateImages = std::map<std::uint32_t, Image>;
+  static void storeImage(StateImages& images, std::optional<Image> image, ControlState state);
+  static std::optional<Image> imageFor(const StateImages& images, ControlState state);
+  void attachParts();
+  void placeParts();
+  float valueAt(Float thumbCentreX) const;
+
   float value_ = 0;
   float min_ = 0;
   float max_ = 1;
-  std::map<std::uint32_t, Image> thumbImages_;
+  StateImages thumbImages_;
+  StateImages minimumTrackImages_;
+  StateImages maximumTrackImages_;
+  std::shared_ptr<ImageView> minimumTrackView_ = std::make_shared<ImageView>();
+  std::shared_ptr<ImageView> maximumTrackView_ = std::make_shared<ImageView>();
+  std::shared_ptr<ImageView> thumbView_ = std::make_shared<ImageView>();
+  Float grabOffset_ = 0;
+  float valueAtGrab_ = 0;
 };
 
 class Switch : public Control {

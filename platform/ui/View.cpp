@@ -1,14 +1,17 @@
 #include "platform/ui/View.h"
 
+#include "platform/foundation/Check.h"
 #include "platform/ui/DisplayChanges.h"
 #include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/GraphicsContext.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "platform/ui/internal/ControllerHooks.h"
+#include "platform/ui/internal/DisplayPass.h"
 #include "platform/ui/internal/LayoutEngine.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -16,7 +19,10 @@ void reportLayoutProblem(const std::string& message);
 
 View::View() : View(Rect::zero()) {}
 
-View::View(const Rect& frame) : layer_(Layer::make()) {
+View::View(const Rect& frame) : View(Layer::make(), frame) {}
+
+View::View(std::shared_ptr<Layer> backingLayer, const Rect& frame)
+    : layer_(backingLayer ? std::move(backingLayer) : Layer::make()) {
   layer_->delegate_ = this;
   layer_->setFrame(frame);
   traits_ = TraitCollection::current();
@@ -70,6 +76,7 @@ void View::moveLayerToMatchSubviewOrder(const std::shared_ptr<View>& view) {
 }
 
 void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
+  DUDUV_DCHECK_MAIN_THREAD();
   if (!view || view.get() == this || isDescendant(view.get())) {
     return;
   }
@@ -82,6 +89,12 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     }
   } else {
     view->willMoveToSuperview(this);
+  }
+  View* const oldWindow = view->window();
+  if (oldWindow != window()) {
+    view->notifyWindowMove(window(), true);
+  }
+  if (view->superviewRaw_ != this) {
     view->detachFromSuperview(true);
   }
   index = std::min(index, subviews_.size());
@@ -100,6 +113,9 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index) {
     view->propagateTraits();
     view->didMoveToSuperview();
     didAddSubview(view.get());
+    if (oldWindow != view->window()) {
+      view->notifyWindowMove(view->window(), false);
+    }
     if (detail::loadedControllerViews != 0) {
       detail::subtreeDidMoveWindow(*view);
     }
@@ -172,21 +188,46 @@ void View::detachFromSuperview(bool notify) {
 }
 
 void View::removeFromSuperview() {
+  DUDUV_DCHECK_MAIN_THREAD();
   if (!superviewRaw_) {
     return;
   }
   const std::shared_ptr<View> keep = sharedView();
-  if (window()) {
+  View* const oldWindow = window();
+  if (oldWindow) {
     // Leaving the window ends editing inside, whatever the responder would say.
     endEditing(true);
+    notifyWindowMove(nullptr, true);
   }
   willMoveToSuperview(nullptr);
   detachFromSuperview(true);
   propagateTraits();
   didMoveToSuperview();
+  if (oldWindow) {
+    notifyWindowMove(nullptr, false);
+  }
   if (detail::loadedControllerViews != 0) {
     detail::subtreeDidMoveWindow(*this);
   }
+}
+
+void View::notifyWindowMove(View* newWindow, bool before) {
+  struct Walk {
+    static void run(View& v, View* newWindow, bool before) {
+      if (before) {
+        v.willMoveToWindow(newWindow);
+      } else {
+        v.didMoveToWindow();
+        if (newWindow && v.needsDisplay_ && v.drawsInDisplayPass()) {
+          internal::scheduleDisplay(v);
+        }
+      }
+      for (const auto& s : std::vector<std::shared_ptr<View>>(v.subviews_)) {
+        run(*s, newWindow, before);
+      }
+    }
+  };
+  Walk::run(*this, newWindow, before);
 }
 
 bool View::isDescendant(const View* ancestor) const {
@@ -218,8 +259,19 @@ Rect View::frame() const {
 
 void View::setFrame(const Rect& frame) {
   const Rect s = frame.standardized();
-  // With a transform, the frame sets the center and keeps the bounds size's relation to the transform.
+  // With a transform, the bounds take the size whose transformed box fills the rectangle (a quarter turn swaps
+  // width and height), when one exists, and the centre moves to the rectangle's.
   if (!layer_->transform().isIdentity()) {
+    const AffineTransform t = layer_->transform().affine();
+    const Float a = std::abs(t.a), b = std::abs(t.b), c = std::abs(t.c), d = std::abs(t.d);
+    const Float det = a * d - c * b;
+    if (std::abs(det) > 1e-9) {
+      const Float width = (d * s.width() - c * s.height()) / det;
+      const Float height = (a * s.height() - b * s.width()) / det;
+      if (width >= -1e-9 && height >= -1e-9) {
+        setBounds(Rect(layer_->bounds().origin, {std::max<Float>(0, width), std::max<Float>(0, height)}));
+      }
+    }
     setCenter({s.midX(), s.midY()});
     return;
   }
@@ -238,6 +290,7 @@ void View::setBounds(const Rect& bounds) {
   noteDisplayChange();
   if (old.size != bounds.size) {
     setNeedsLayout();
+    resizeSubviewsByMask(old.size);
   }
   // A root's size reaches the engine as a suggested value, so only placed subviews need a sync.
   if (translatesAutoresizing_ && superviewRaw_) {
@@ -492,6 +545,7 @@ bool anyNeedsLayout(const View* v) {
 } // namespace
 
 void View::layoutIfNeeded() {
+  DUDUV_DCHECK_MAIN_THREAD();
   View* root = layoutRoot();
   if (root->inLayout_) {
     return;
@@ -748,8 +802,66 @@ void View::removeGestureRecognizer(const GestureRecognizer* recognizer) {
 void View::draw(const Rect&, GraphicsContext&) {}
 
 void View::setNeedsDisplay() {
+  const bool queued = needsDisplay_;
   needsDisplay_ = true;
   noteDisplayChange();
+  if (!queued && drawsInDisplayPass() && window()) {
+    internal::scheduleDisplay(*this);
+  }
+}
+
+void View::displayIfNeeded() {
+  if (!needsDisplay_ || !window()) {
+    return;
+  }
+  needsDisplay_ = false;
+  if (!drawsInDisplayPass()) {
+    return;
+  }
+  layoutIfNeeded();
+  internal::drawDetached([this](GraphicsContext& context) {
+    const ScopedTraitCollection traits(traits_);
+    draw(bounds(), context);
+  });
+  layer_->displayIfNeeded();
+}
+
+void View::resizeSubviewsByMask(Size oldSize) {
+  const Size newSize = bounds().size;
+  // Each flexible part of an axis takes a share of the change in proportion to its current length (equal shares
+  // when they are all zero).
+  const auto share = [](Float delta, std::initializer_list<std::pair<bool, Float*>> parts) {
+    Float total = 0;
+    int flexible = 0;
+    for (const auto& [isFlexible, value] : parts) {
+      if (isFlexible) {
+        total += *value;
+        ++flexible;
+      }
+    }
+    for (const auto& [isFlexible, value] : parts) {
+      if (isFlexible) {
+        *value += total > 0 ? delta * (*value / total) : delta / static_cast<Float>(flexible);
+      }
+    }
+  };
+  using M = AutoresizingMask;
+  for (const auto& sub : std::vector<std::shared_ptr<View>>(subviews_)) {
+    const M mask = sub->autoresizingMask;
+    if (mask == M::none || !sub->translatesAutoresizing_) {
+      continue;
+    }
+    const Rect f = sub->frame();
+    Float left = f.minX(), width = f.width(), right = oldSize.width - f.maxX();
+    Float top = f.minY(), height = f.height(), bottom = oldSize.height - f.maxY();
+    share(newSize.width - oldSize.width, {{hasFlag(mask, M::flexibleLeftMargin), &left},
+                                          {hasFlag(mask, M::flexibleWidth), &width},
+                                          {hasFlag(mask, M::flexibleRightMargin), &right}});
+    share(newSize.height - oldSize.height, {{hasFlag(mask, M::flexibleTopMargin), &top},
+                                            {hasFlag(mask, M::flexibleHeight), &height},
+                                            {hasFlag(mask, M::flexibleBottomMargin), &bottom}});
+    sub->setFrame(Rect(left, top, std::max<Float>(0, width), std::max<Float>(0, height)));
+  }
 }
 
 void View::noteDisplayChange() {

@@ -61,10 +61,29 @@ enum class EventSubtype { none, motionShake };
 /// No intrinsic size along an axis.
 inline constexpr Float kNoIntrinsicMetric = -1;
 
+/// How a view that lays out by its frame follows a change of its superview's size (flexible margins and sizes).
+enum class AutoresizingMask : std::uint32_t {
+  none = 0,
+  flexibleLeftMargin = 1,
+  flexibleWidth = 2,
+  flexibleRightMargin = 4,
+  flexibleTopMargin = 8,
+  flexibleHeight = 16,
+  flexibleBottomMargin = 32
+};
+constexpr AutoresizingMask operator|(AutoresizingMask a, AutoresizingMask b) {
+  return static_cast<AutoresizingMask>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+}
+constexpr bool hasFlag(AutoresizingMask set, AutoresizingMask flag) {
+  return (static_cast<std::uint32_t>(set) & static_cast<std::uint32_t>(flag)) != 0;
+}
+
 class View : public LayoutItem {
 public:
   View();
   explicit View(const Rect& frame);
+  /// A view backed by a layer of its own class (a gradient or shape layer, or a subclass that draws).
+  explicit View(std::shared_ptr<Layer> backingLayer, const Rect& frame = Rect::zero());
   ~View() override;
   View(const View&) = delete;
   View& operator=(const View&) = delete;
@@ -101,6 +120,10 @@ public:
   /// An attribute an interface file sets by key; true when the view takes the key (none by default).
   virtual bool setInterfaceAttribute(const std::string& /*key*/, const InterfaceAttribute& /*value*/) { return false; }
 
+  /// Around a change of the window the view is in (entering one, leaving one, or moving between them); told to
+  /// every view of the moved subtree, top-down.
+  virtual void willMoveToWindow(View* /*newWindow*/) {}
+  virtual void didMoveToWindow() {}
   virtual void willMoveToSuperview(View* /*newSuperview*/) {}
   virtual void didMoveToSuperview() {}
   virtual void didAddSubview(View* /*subview*/) {}
@@ -139,6 +162,8 @@ public:
   void setTintColor(std::optional<Color> color) { tintColor_ = std::move(color); }
   bool isUserInteractionEnabled = true;
   int tag = 0;
+  /// For a view that lays out by its frame: which margins and sizes follow its superview's size changes.
+  AutoresizingMask autoresizingMask = AutoresizingMask::none;
 
   // Accessibility.
   bool isAccessibilityElement = false;
@@ -218,8 +243,11 @@ public:
   // Drawing.
   /// Draws the view's own content in its bounds coordinates; nothing by default.
   virtual void draw(const Rect& rect, GraphicsContext& context);
-  /// Marks the content as changed: the view is drawn again in the next frame.
+  /// Marks the content as changed: the view is drawn again in the next frame, and its `draw` runs in the display
+  /// pass on the next main-run-loop turn while it is in a window (headless too).
   void setNeedsDisplay();
+  /// Runs `draw` now (into a scratch context) when the view is marked and in a window.
+  void displayIfNeeded();
   /// Records the view's area in its window as changed (see DisplayChanges.h); views call it for their own
   /// visible changes.
   void noteDisplayChange();
@@ -326,6 +354,9 @@ protected:
   /// The content size category of the view's traits changed (before `traitCollectionDidChange`); text views
   /// rescale their fonts here.
   virtual void contentSizeCategoryDidChange() {}
+  /// False for views whose drawing only paints (labels, images, fields, buttons): they are drawn when rendered
+  /// and skipped by the display pass.
+  virtual bool drawsInDisplayPass() const { return true; }
 
 private:
   friend class LayoutConstraint;
@@ -335,6 +366,8 @@ private:
   void detachFromSuperview(bool notify);
   AffineTransform transformToRoot() const;
   void runLayoutPass();
+  void notifyWindowMove(View* newWindow, bool before);
+  void resizeSubviewsByMask(Size oldSize);
 
   std::shared_ptr<Layer> layer_;
   std::weak_ptr<View> superview_;

@@ -1,8 +1,10 @@
 #include "platform/ui/ViewController.h"
 
+#include "platform/foundation/Check.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationBar.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/Responder.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
@@ -305,6 +307,16 @@ TabBarController* ViewController::tabBarController() const {
 
 // ---- presentation ----
 
+std::shared_ptr<PopoverPresentationController> ViewController::popoverPresentationController() {
+  if (modalPresentationStyle != ModalPresentationStyle::popover) {
+    return nullptr;
+  }
+  if (!popover_) {
+    popover_ = std::make_shared<PopoverPresentationController>(shared_from_this(), nullptr);
+  }
+  return popover_;
+}
+
 ModalPresentationStyle ViewController::resolvedPresentationStyle() const {
   if (modalPresentationStyle == ModalPresentationStyle::automatic) {
     return Device::systemVersionAtLeast(13) ? ModalPresentationStyle::pageSheet : ModalPresentationStyle::fullScreen;
@@ -430,7 +442,7 @@ void PresentationRunner::present(ViewController& source, const std::shared_ptr<V
                          "controller is already shown\n");
     return;
   }
-  const ModalPresentationStyle style = presented->resolvedPresentationStyle();
+  ModalPresentationStyle style = presented->resolvedPresentationStyle();
   auto delegate = presented->transitioningDelegate.lock();
   const bool custom = style == ModalPresentationStyle::custom;
 
@@ -438,7 +450,21 @@ void PresentationRunner::present(ViewController& source, const std::shared_ptr<V
   presented->presenting_ = presenter;
   presented->beingPresented_ = true;
 
+  auto container = containerFor(*presenter);
   std::shared_ptr<PresentationController> pc;
+  bool popover = false;
+  if (style == ModalPresentationStyle::popover) {
+    // Phones have a compact width: the popover stays one only when its delegate answers none.
+    auto controller = presented->popoverPresentationController();
+    controller->presenting_ = presenter;
+    style = controller->adaptedStyle(container->traitCollection());
+    popover = style == ModalPresentationStyle::none;
+    if (popover) {
+      pc = controller;
+    } else if (style == ModalPresentationStyle::popover || style == ModalPresentationStyle::automatic) {
+      style = ModalPresentationStyle::fullScreen;
+    }
+  }
   if (custom && delegate) {
     pc = delegate->presentationControllerForPresented(presented, presenter, source.shared_from_this());
   }
@@ -446,23 +472,22 @@ void PresentationRunner::present(ViewController& source, const std::shared_ptr<V
     pc = std::make_shared<PresentationController>(presented, presenter);
   }
   presented->presentationController_ = pc;
-  auto container = containerFor(*presenter);
   pc->container_ = container;
   const bool removesPresenter = style == ModalPresentationStyle::fullScreen ||
                                 style == ModalPresentationStyle::currentContext ||
                                 (custom && pc->shouldRemovePresentersView());
 
   presented->loadViewIfNeeded();
-  const Rect finalFrame = custom ? pc->frameOfPresentedViewInContainerView()
-                          : style == ModalPresentationStyle::pageSheet || style == ModalPresentationStyle::formSheet
-                              ? sheetFrame(*container)
-                              : container->bounds();
-
   pc->presentationTransitionWillBegin();
   if (removesPresenter) {
     presenter->beginAppearanceTransition(false, animated);
   }
   presented->beginAppearanceTransition(true, animated);
+  // After will-appear, where a popover's content may set its preferred size.
+  const Rect finalFrame = custom || popover ? pc->frameOfPresentedViewInContainerView()
+                          : style == ModalPresentationStyle::pageSheet || style == ModalPresentationStyle::formSheet
+                              ? sheetFrame(*container)
+                              : container->bounds();
 
   auto ctx = std::make_shared<TransitionContext>();
   ctx->container = container;
@@ -660,10 +685,12 @@ void PresentationRunner::dismiss(const std::shared_ptr<ViewController>& presente
 
 void ViewController::present(const std::shared_ptr<ViewController>& controller, bool animated,
                              std::function<void()> completion) {
+  DUDUV_DCHECK_MAIN_THREAD();
   PresentationRunner::present(*this, controller, animated, std::move(completion));
 }
 
 void ViewController::dismiss(bool animated, std::function<void()> completion) {
+  DUDUV_DCHECK_MAIN_THREAD();
   // This controller's presentation, or the one it (or an ancestor) is part of.
   std::shared_ptr<ViewController> presenter;
   for (auto c = shared_from_this(); c && !presenter; c = c->parent()) {

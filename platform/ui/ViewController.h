@@ -18,6 +18,7 @@ class NavigationItem;
 class TabBarController;
 class TabBarItem;
 class PresentationController;
+class PopoverPresentationController;
 class ViewControllerTransitioningDelegate;
 
 /// Handed to `willTransition`: blocks to run alongside the change and after it. A trait change is not animated
@@ -164,6 +165,11 @@ public:
   std::shared_ptr<PresentationController> presentationController() const { return presentationController_; }
   /// `automatic` resolved for the system version.
   ModalPresentationStyle resolvedPresentationStyle() const;
+  /// With the popover style: the controller to configure before presenting (source, arrow, delegate); made on
+  /// first use. None for other styles.
+  std::shared_ptr<PopoverPresentationController> popoverPresentationController();
+  /// The size the controller would like when shown in a popover (or by a container that asks).
+  Size preferredContentSize;
 
   // Navigation and tab bar.
   const std::string& title() const { return title_; }
@@ -176,6 +182,9 @@ public:
   NavigationController* navigationController() const;
   TabBarController* tabBarController() const;
   bool hidesBottomBarWhenPushed = false;
+  /// What a navigation controller reads when this controller is pushed: the field above by default; subclasses
+  /// may answer otherwise (a screen that always hides the bar, whatever was written).
+  virtual bool isBottomBarHiddenWhenPushed() const { return hidesBottomBarWhenPushed; }
 
   virtual StatusBarStyle preferredStatusBarStyle() const { return StatusBarStyle::defaultStyle; }
   virtual bool prefersStatusBarHidden() const { return false; }
@@ -206,6 +215,7 @@ private:
   std::shared_ptr<ViewController> presented_;
   std::weak_ptr<ViewController> presenting_;
   std::shared_ptr<PresentationController> presentationController_;
+  std::shared_ptr<PopoverPresentationController> popover_;
   std::shared_ptr<NavigationItem> navigationItem_;
   std::shared_ptr<TabBarItem> tabBarItem_;
   std::string title_;

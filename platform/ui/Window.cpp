@@ -1,5 +1,6 @@
 #include "platform/ui/Window.h"
 
+#include "platform/foundation/Check.h"
 #include "platform/foundation/NotificationCenter.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DisplayChanges.h"
@@ -43,6 +44,7 @@ void Window::setTraitOverrides(const TraitCollection& traits) {
 }
 
 void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
+  DUDUV_DCHECK_MAIN_THREAD();
   if (controller == rootViewController_) {
     return;
   }

@@ -31,6 +31,24 @@ rx::ControlEvent<Unit> tap(const std::shared_ptr<Button>& button) {
   return controlEvent(button, ControlEvents::touchUpInside);
 }
 
+rx::ControlEvent<Unit> tap(const std::shared_ptr<BarButtonItem>& item) {
+  std::weak_ptr<BarButtonItem> weak = item;
+  return rx::ControlEvent<Unit>(rx::Observable<Unit>::create([weak](const rx::Observer<Unit>& o) {
+    auto i = weak.lock();
+    if (!i) {
+      o.onCompleted();
+      return rx::Disposable::empty();
+    }
+    auto token = std::make_shared<int>(0);
+    i->addTapHandler(token.get(), [o](BarButtonItem&) { o.onNext(Unit{}); });
+    return rx::Disposable::create([weak, token] {
+      if (auto i = weak.lock()) {
+        i->removeTapHandler(token.get());
+      }
+    });
+  }));
+}
+
 rx::ControlProperty<std::optional<std::string>> text(const std::shared_ptr<TextField>& field) {
   using Text = std::optional<std::string>;
   const auto edits = controlProperty<TextField, Text>(
@@ -113,6 +131,9 @@ rx::ControlEvent<std::shared_ptr<GestureRecognizer>> event(const std::shared_ptr
 
 // ---- binders ----
 
+rx::Binder<int> numberOfPages(const std::shared_ptr<PageControl>& control) {
+  return rx::Binder<int>(control, [](PageControl& c, int pages) { c.setNumberOfPages(pages); });
+}
 rx::Binder<bool> isHidden(const std::shared_ptr<View>& view) {
   return rx::Binder<bool>(view, [](View& v, bool h) { v.setHidden(h); });
 }
@@ -279,6 +300,11 @@ public:
       f->willDisplay(t, c, p);
     }
   }
+  void didEndDisplaying(TableView& t, TableViewCell& c, const IndexPath& p) override {
+    if (auto f = forwardTable.lock()) {
+      f->didEndDisplaying(t, c, p);
+    }
+  }
   std::optional<IndexPath> willSelectRow(TableView& t, const IndexPath& p) override {
     auto f = forwardTable.lock();
     return f ? f->willSelectRow(t, p) : std::optional<IndexPath>(p);
@@ -331,6 +357,20 @@ public:
   std::optional<Size> referenceSizeForHeader(CollectionView& c, int s) override {
     auto f = forwardCollection.lock();
     return f ? f->referenceSizeForHeader(c, s) : std::nullopt;
+  }
+  std::optional<Size> referenceSizeForFooter(CollectionView& c, int s) override {
+    auto f = forwardCollection.lock();
+    return f ? f->referenceSizeForFooter(c, s) : std::nullopt;
+  }
+  void willDisplay(CollectionView& c, CollectionViewCell& cell, const IndexPath& p) override {
+    if (auto f = forwardCollection.lock()) {
+      f->willDisplay(c, cell, p);
+    }
+  }
+  void didEndDisplaying(CollectionView& c, CollectionViewCell& cell, const IndexPath& p) override {
+    if (auto f = forwardCollection.lock()) {
+      f->didEndDisplaying(c, cell, p);
+    }
   }
 };
 

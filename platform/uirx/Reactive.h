@@ -5,6 +5,7 @@
 #include "platform/rx/Rx.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StatusViews.h"
 #include "platform/ui/TextField.h"
@@ -20,6 +21,8 @@ using rx::Unit;
 rx::ControlEvent<Unit> controlEvent(const std::shared_ptr<ui::Control>& control, ui::ControlEvents events);
 /// touchUpInside.
 rx::ControlEvent<Unit> tap(const std::shared_ptr<ui::Button>& button);
+/// One event per tap of the bar button item that it handles (enabled); completes when the item is gone.
+rx::ControlEvent<Unit> tap(const std::shared_ptr<ui::BarButtonItem>& item);
 
 /// A property read with `get` now and after each of the events, written with `set`.
 template <class C, class T>
@@ -84,6 +87,8 @@ rx::Binder<bool> isAnimating(const std::shared_ptr<ui::ActivityIndicatorView>& i
 rx::Binder<float> progress(const std::shared_ptr<ui::ProgressView>& progressView);
 /// true begins refreshing, false ends it.
 rx::Binder<bool> isRefreshing(const std::shared_ptr<ui::RefreshControl>& control);
+/// The page control's number of pages (its current page is kept within them).
+rx::Binder<int> numberOfPages(const std::shared_ptr<ui::PageControl>& control);
 
 // ---- scroll views ----
 

@@ -70,10 +70,8 @@ TEST_F(SleekerCardTest, ShowsTheMessageOnlyOnceLaidOut) {
   EXPECT_EQ(card->messageReadMoreLabel()->text(), "");
   window->addSubview(card);
   card->setFrame({{0, 0}, {343, 120}});
-  advance(0);
-  EXPECT_EQ(card->messageReadMoreLabel()->text(), "");
-  window->layoutIfNeeded();
-  advance(0);
+  EXPECT_EQ(card->messageReadMoreLabel()->text(), "") << "not laid out yet";
+  advance(0);  // the run loop's display pass lays the window out
   EXPECT_EQ(card->messageReadMoreLabel()->text(), "Complete your KYC");
   EXPECT_EQ(card->actionButton()->title(ui::ControlState::normal), "Start");
   EXPECT_FALSE(card->actionButton()->isHidden());

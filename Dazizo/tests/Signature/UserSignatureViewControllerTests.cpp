@@ -171,8 +171,10 @@ TEST_F(SignatureTest, AFingerOnTheTurnedPadReachesTheScreen) {
   const auto onScreen = [&](ui::Point onPad) { return screen->drawingImageView()->convertPoint(onPad, nullptr); };
   ui::TouchSimulator fingers(*window);
   // Across the middle of the pad, which the turned view shows on the portrait screen.
-  fingers.drag(onScreen({30, 300}), onScreen({90, 300}), 6);
-  for (const ui::Point on : {ui::Point{31, 300}, ui::Point{60, 300}, ui::Point{89, 300}}) {
+  const ui::Float x = std::floor(pad().width / 2);
+  const ui::Float y = std::floor(pad().height / 2);
+  fingers.drag(onScreen({x - 30, y}), onScreen({x + 30, y}), 6);
+  for (const ui::Point on : {ui::Point{x - 29, y}, ui::Point{x, y}, ui::Point{x + 29, y}}) {
     EXPECT_EQ(alphaAt(merged(), on), 255) << on.x;
   }
 }

@@ -106,9 +106,18 @@ TEST_F(ContainerTest, SeveralVideosFillTheStripAndMarkTheFirst) {
   EXPECT_EQ(container->collectionViewHeightConstraint()->constant(), 89);
 }
 
+TEST_F(ContainerTest, TheFirstThumbnailIsMarkedWhenTheStripAppears) {
+  show(videos(3));
+  EXPECT_EQ(container->collectionView()->indexPathsForSelectedItems(),
+            std::vector<ui::IndexPath>{ui::IndexPath::forItem(0, 0)});
+}
+
 TEST_F(ContainerTest, TheFirstThumbnailIsMarkedWhenItAppearsWithNothingSelected) {
   show(videos(3));
   auto& strip = *container->collectionView();
+  for (const auto& selected : strip.indexPathsForSelectedItems()) {
+    strip.deselectItem(selected, false);
+  }
   VideoThumbnailCollectionViewCell second, first;
   container->willDisplay(strip, second, ui::IndexPath::forItem(1, 0));
   EXPECT_FALSE(second.isSelected());

@@ -277,6 +277,19 @@ void LayoutEngine::sync() {
   contentConstrained_.clear();
   views_.clear();
   walk(root_);
+  markPresent();
+  dropAbsent();
+  for (View* view : views_) {
+    auto& slots = generated_[view];
+    const Vars& v = varsFor(view);
+    syncFrame(view, slots, v);
+    syncIntrinsicSize(view, slots, v);
+    syncGuides(view, v);
+    syncConstraints(view);
+  }
+}
+
+void LayoutEngine::markPresent() {
   // Drop what is gone before adding anything, so a replacement never meets the constraint it replaces.
   for (View* view : views_) {
     for (const auto& c : view->constraints_) {
@@ -296,6 +309,9 @@ void LayoutEngine::sync() {
       markSlots(g.get());
     }
   }
+}
+
+void LayoutEngine::dropAbsent() {
   droppedAny_ = false;
   for (auto it = user_.begin(); it != user_.end();) {
     if (it->second.seen != pass_) {
@@ -321,157 +337,164 @@ void LayoutEngine::sync() {
   }
   // Constraints that failed may fit now that others are gone.
   retryFailed_ = droppedAny_;
+}
+
+void LayoutEngine::syncFrame(View* view, Slots& slots, const Vars& v) {
+  const double required = layout_priority::required;
+  if (view == root_) {
+    ensure(slots[0], of(v.x), Relation::equal, required, nullptr);
+    ensure(slots[1], of(v.y), Relation::equal, required, nullptr);
+    drop(slots[2]);
+    drop(slots[3]);
+  } else if (view->translatesAutoresizing_) {
+    // The frame as it is, relative to the superview's bounds.
+    View* sup = view->superviewRaw_;
+    const Vars& s = varsFor(sup);
+    const Rect b = view->bounds();
+    const Point c = view->center();
+    const Point anchor = view->layer_->anchorPoint();
+    const Rect sb = sup->bounds();
+    const bool content = sup->contentAreaGuide() != nullptr;
+    const double fx = c.x - anchor.x * b.size.width - (content ? 0 : sb.origin.x);
+    const double fy = c.y - anchor.y * b.size.height - (content ? 0 : sb.origin.y);
+    ensure(slots[0], of(v.x, s.x, fx), Relation::equal, required, nullptr);
+    ensure(slots[1], of(v.y, s.y, fy), Relation::equal, required, nullptr);
+    ensure(slots[2], of(v.w, b.size.width), Relation::equal, required, nullptr);
+    ensure(slots[3], of(v.h, b.size.height), Relation::equal, required, nullptr);
+  } else {
+    for (int i = 0; i < 4; ++i) {
+      drop(slots[i]);
+      slots[i].seen = pass_;
+    }
+  }
+  for (int i = 0; i < 4; ++i) {
+    slots[i].seen = pass_;
+  }
+}
+
+void LayoutEngine::syncIntrinsicSize(View* view, Slots& slots, const Vars& v) {
+  // Intrinsic content size: hugging keeps the view from growing, compression resistance from shrinking.
+  const bool intrinsicApplies = (!view->translatesAutoresizing_ && view != root_) || (fitting_ && view == root_);
+  const Size intrinsic = intrinsicApplies ? view->intrinsicContentSize() : Size{kNoIntrinsicMetric, kNoIntrinsicMetric};
+  const cassowary::Variable dims[2] = {v.w, v.h};
+  const double values[2] = {intrinsic.width, intrinsic.height};
+  // A size is never negative unless required constraints make it so: the bound outweighs every optional
+  // priority, so a tie between equal priorities cannot be settled by pushing a view to a negative size.
+  for (int axis = 0; axis < 2; ++axis) {
+    Managed& bound = slots[8 + axis];
+    bound.seen = pass_;
+    if (intrinsicApplies) {
+      ensure(bound, of(dims[axis]), Relation::greaterThanOrEqual, kNonNegativeSizePriority, nullptr);
+    } else {
+      drop(bound);
+    }
+  }
+  for (int axis = 0; axis < 2; ++axis) {
+    Managed& hug = slots[4 + axis * 2];
+    Managed& comp = slots[5 + axis * 2];
+    hug.seen = comp.seen = pass_;
+    if (values[axis] < 0) {
+      drop(hug);
+      drop(comp);
+      continue;
+    }
+    ensure(hug, of(dims[axis], values[axis]), Relation::lessThanOrEqual, view->hugging_[axis], nullptr);
+    ensure(comp, of(dims[axis], values[axis]), Relation::greaterThanOrEqual, view->compression_[axis], nullptr);
+  }
+}
+
+void LayoutEngine::syncGuides(View* view, const Vars& v) {
+  const double required = layout_priority::required;
+  // Safe-area and margins guides follow their view's edges at the current insets.
+  for (const auto& g : view->guides_) {
+    auto& gs = generated_[g.get()];
+    for (auto& m : gs) {
+      m.seen = pass_;
+    }
+    if (g->kind_ == LayoutGuide::Kind::plain) {
+      continue;
+    }
+    if (g->kind_ == LayoutGuide::Kind::scrollContent || g->kind_ == LayoutGuide::Kind::scrollFrame) {
+      // The content area starts at the scroll view's origin and is as large as its content; the frame
+      // guide is the visible rectangle, moved by the offset.
+      const Vars& gv = varsFor(g.get());
+      const bool content = g->kind_ == LayoutGuide::Kind::scrollContent;
+      const Point off = content ? Point{} : view->bounds().origin;
+      ensure(gs[0], of(gv.x, v.x, off.x), Relation::equal, required, nullptr);
+      ensure(gs[1], of(gv.y, v.y, off.y), Relation::equal, required, nullptr);
+      if (content) {
+        ensure(gs[2], of(gv.w), Relation::greaterThanOrEqual, required, nullptr);
+        ensure(gs[3], of(gv.h), Relation::greaterThanOrEqual, required, nullptr);
+      } else {
+        ensure(gs[2], of(gv.w, v.w, 0), Relation::equal, required, nullptr);
+        ensure(gs[3], of(gv.h, v.h, 0), Relation::equal, required, nullptr);
+      }
+      continue;
+    }
+    const EdgeInsets in = g->kind_ == LayoutGuide::Kind::safeArea ? view->safeAreaInsets() : view->layoutMargins();
+    const Vars& gv = varsFor(g.get());
+    ensure(gs[0], of(gv.x, v.x, in.left), Relation::equal, required, nullptr);
+    ensure(gs[1], of(gv.y, v.y, in.top), Relation::equal, required, nullptr);
+    ensure(gs[2], of(gv.w, v.w, -(in.left + in.right)), Relation::equal, required, nullptr);
+    ensure(gs[3], of(gv.h, v.h, -(in.top + in.bottom)), Relation::equal, required, nullptr);
+  }
+}
+
+void LayoutEngine::syncConstraints(View* view) {
   const auto seen = [&](LayoutItem* item) {
     const auto it = vars_.find(item);
     return it != vars_.end() && it->second.seen == pass_;
   };
-  for (View* view : views_) {
-    auto& slots = generated_[view];
-    const Vars& v = varsFor(view);
-    const double required = layout_priority::required;
-    if (view == root_) {
-      ensure(slots[0], of(v.x), Relation::equal, required, nullptr);
-      ensure(slots[1], of(v.y), Relation::equal, required, nullptr);
-      drop(slots[2]);
-      drop(slots[3]);
-    } else if (view->translatesAutoresizing_) {
-      // The frame as it is, relative to the superview's bounds.
-      View* sup = view->superviewRaw_;
-      const Vars& s = varsFor(sup);
-      const Rect b = view->bounds();
-      const Point c = view->center();
-      const Point anchor = view->layer_->anchorPoint();
-      const Rect sb = sup->bounds();
-      const bool content = sup->contentAreaGuide() != nullptr;
-      const double fx = c.x - anchor.x * b.size.width - (content ? 0 : sb.origin.x);
-      const double fy = c.y - anchor.y * b.size.height - (content ? 0 : sb.origin.y);
-      ensure(slots[0], of(v.x, s.x, fx), Relation::equal, required, nullptr);
-      ensure(slots[1], of(v.y, s.y, fy), Relation::equal, required, nullptr);
-      ensure(slots[2], of(v.w, b.size.width), Relation::equal, required, nullptr);
-      ensure(slots[3], of(v.h, b.size.height), Relation::equal, required, nullptr);
-    } else {
-      for (int i = 0; i < 4; ++i) {
-        drop(slots[i]);
-        slots[i].seen = pass_;
+  // The view's own constraints.
+  for (const auto& c : view->constraints_) {
+    LayoutItem* first = c->firstRaw_;
+    LayoutItem* second = c->secondRaw_;
+    if (!first || c->firstItem_.expired() || !seen(first) || (second && (c->secondItem_.expired() || !seen(second)))) {
+      continue;
+    }
+    // Edges of a scroll view, constrained against its content, are the content area's edges.
+    const auto contentSide = [&](LayoutItem* item, LayoutAttribute a, LayoutItem* other) -> LayoutItem* {
+      View* sv = item->layoutOwnerView() == item ? static_cast<View*>(item) : nullptr;
+      LayoutGuide* guide = sv ? sv->contentAreaGuide() : nullptr;
+      if (!guide || !other) {
+        return item;
+      }
+      View* ov = other->layoutOwnerView();
+      const bool inside = ov && ov != sv && ov->isDescendant(sv) && other != guide;
+      switch (a) {
+      case LayoutAttribute::width:
+      case LayoutAttribute::height:
+      case LayoutAttribute::centerX:
+      case LayoutAttribute::centerY:
+      case LayoutAttribute::centerXWithinMargins:
+      case LayoutAttribute::centerYWithinMargins:
+        return item;
+      default:
+        return inside ? guide : item;
+      }
+    };
+    const LayoutItem* firstOriginal = first;
+    first = contentSide(first, c->firstAttribute_, second);
+    if (second) {
+      second = contentSide(second, c->secondAttribute_, const_cast<LayoutItem*>(firstOriginal));
+    }
+    for (LayoutItem* item : {first, second}) {
+      if (item && item->layoutOwnerView() && item->layoutOwnerView()->contentAreaGuide() == item) {
+        contentConstrained_.insert(item->layoutOwnerView());
       }
     }
-    for (int i = 0; i < 4; ++i) {
-      slots[i].seen = pass_;
+    Linear rhs;
+    if (second) {
+      rhs = attribute(second, c->secondAttribute_);
+      for (int i = 0; i < rhs.count; ++i) {
+        rhs.terms[static_cast<std::size_t>(i)].coefficient *= c->multiplier_;
+      }
+      rhs.constant *= c->multiplier_;
     }
-    // Intrinsic content size: hugging keeps the view from growing, compression resistance from shrinking.
-    const bool intrinsicApplies = (!view->translatesAutoresizing_ && view != root_) || (fitting_ && view == root_);
-    const Size intrinsic =
-        intrinsicApplies ? view->intrinsicContentSize() : Size{kNoIntrinsicMetric, kNoIntrinsicMetric};
-    const cassowary::Variable dims[2] = {v.w, v.h};
-    const double values[2] = {intrinsic.width, intrinsic.height};
-    // A size is never negative unless required constraints make it so: the bound outweighs every optional
-    // priority, so a tie between equal priorities cannot be settled by pushing a view to a negative size.
-    for (int axis = 0; axis < 2; ++axis) {
-      Managed& bound = slots[8 + axis];
-      bound.seen = pass_;
-      if (intrinsicApplies) {
-        ensure(bound, of(dims[axis]), Relation::greaterThanOrEqual, kNonNegativeSizePriority, nullptr);
-      } else {
-        drop(bound);
-      }
-    }
-    for (int axis = 0; axis < 2; ++axis) {
-      Managed& hug = slots[4 + axis * 2];
-      Managed& comp = slots[5 + axis * 2];
-      hug.seen = comp.seen = pass_;
-      if (values[axis] < 0) {
-        drop(hug);
-        drop(comp);
-        continue;
-      }
-      ensure(hug, of(dims[axis], values[axis]), Relation::lessThanOrEqual, view->hugging_[axis], nullptr);
-      ensure(comp, of(dims[axis], values[axis]), Relation::greaterThanOrEqual, view->compression_[axis], nullptr);
-    }
-    // Safe-area and margins guides follow their view's edges at the current insets.
-    for (const auto& g : view->guides_) {
-      auto& gs = generated_[g.get()];
-      for (auto& m : gs) {
-        m.seen = pass_;
-      }
-      if (g->kind_ == LayoutGuide::Kind::plain) {
-        continue;
-      }
-      if (g->kind_ == LayoutGuide::Kind::scrollContent || g->kind_ == LayoutGuide::Kind::scrollFrame) {
-        // The content area starts at the scroll view's origin and is as large as its content; the frame
-        // guide is the visible rectangle, moved by the offset.
-        const Vars& gv = varsFor(g.get());
-        const bool content = g->kind_ == LayoutGuide::Kind::scrollContent;
-        const Point off = content ? Point{} : view->bounds().origin;
-        ensure(gs[0], of(gv.x, v.x, off.x), Relation::equal, required, nullptr);
-        ensure(gs[1], of(gv.y, v.y, off.y), Relation::equal, required, nullptr);
-        if (content) {
-          ensure(gs[2], of(gv.w), Relation::greaterThanOrEqual, required, nullptr);
-          ensure(gs[3], of(gv.h), Relation::greaterThanOrEqual, required, nullptr);
-        } else {
-          ensure(gs[2], of(gv.w, v.w, 0), Relation::equal, required, nullptr);
-          ensure(gs[3], of(gv.h, v.h, 0), Relation::equal, required, nullptr);
-        }
-        continue;
-      }
-      const EdgeInsets in = g->kind_ == LayoutGuide::Kind::safeArea ? view->safeAreaInsets() : view->layoutMargins();
-      const Vars& gv = varsFor(g.get());
-      ensure(gs[0], of(gv.x, v.x, in.left), Relation::equal, required, nullptr);
-      ensure(gs[1], of(gv.y, v.y, in.top), Relation::equal, required, nullptr);
-      ensure(gs[2], of(gv.w, v.w, -(in.left + in.right)), Relation::equal, required, nullptr);
-      ensure(gs[3], of(gv.h, v.h, -(in.top + in.bottom)), Relation::equal, required, nullptr);
-    }
-    // The view's own constraints.
-    for (const auto& c : view->constraints_) {
-      LayoutItem* first = c->firstRaw_;
-      LayoutItem* second = c->secondRaw_;
-      if (!first || c->firstItem_.expired() || !seen(first) ||
-          (second && (c->secondItem_.expired() || !seen(second)))) {
-        continue;
-      }
-      // Edges of a scroll view, constrained against its content, are the content area's edges.
-      const auto contentSide = [&](LayoutItem* item, LayoutAttribute a, LayoutItem* other) -> LayoutItem* {
-        View* sv = item->layoutOwnerView() == item ? static_cast<View*>(item) : nullptr;
-        LayoutGuide* guide = sv ? sv->contentAreaGuide() : nullptr;
-        if (!guide || !other) {
-          return item;
-        }
-        View* ov = other->layoutOwnerView();
-        const bool inside = ov && ov != sv && ov->isDescendant(sv) && other != guide;
-        switch (a) {
-        case LayoutAttribute::width:
-        case LayoutAttribute::height:
-        case LayoutAttribute::centerX:
-        case LayoutAttribute::centerY:
-        case LayoutAttribute::centerXWithinMargins:
-        case LayoutAttribute::centerYWithinMargins:
-          return item;
-        default:
-          return inside ? guide : item;
-        }
-      };
-      const LayoutItem* firstOriginal = first;
-      first = contentSide(first, c->firstAttribute_, second);
-      if (second) {
-        second = contentSide(second, c->secondAttribute_, const_cast<LayoutItem*>(firstOriginal));
-      }
-      for (LayoutItem* item : {first, second}) {
-        if (item && item->layoutOwnerView() && item->layoutOwnerView()->contentAreaGuide() == item) {
-          contentConstrained_.insert(item->layoutOwnerView());
-        }
-      }
-      Linear rhs;
-      if (second) {
-        rhs = attribute(second, c->secondAttribute_);
-        for (int i = 0; i < rhs.count; ++i) {
-          rhs.terms[static_cast<std::size_t>(i)].coefficient *= c->multiplier_;
-        }
-        rhs.constant *= c->multiplier_;
-      }
-      rhs.constant += c->constant_;
-      Managed& m = user_[c.get()];
-      m.serial = c->serial_;
-      ensure(m, minus(attribute(first, c->firstAttribute_), rhs), toRelation(c->relation_), c->priority_, c.get());
-    }
+    rhs.constant += c->constant_;
+    Managed& m = user_[c.get()];
+    m.serial = c->serial_;
+    ensure(m, minus(attribute(first, c->firstAttribute_), rhs), toRelation(c->relation_), c->priority_, c.get());
   }
 }
 
@@ -524,7 +547,7 @@ bool LayoutEngine::apply() {
   const Rect rootRect = absolute(vars_.at(root_));
   const Rect safe = rootRect.inset(windowInsets);
   for (View* view : views_) {
-    const Vars& v = vars_.at(view);
+    Vars& v = vars_.at(view);
     const Rect abs = absolute(v);
     if (!fitting_ && view != root_ && !view->translatesAutoresizing_) {
       View* sup = view->superviewRaw_;
@@ -533,8 +556,12 @@ bool LayoutEngine::apply() {
       const Size size{std::max(0.0, abs.size.width), std::max(0.0, abs.size.height)};
       const Point origin{abs.origin.x - sabs.origin.x + sb.origin.x, abs.origin.y - sabs.origin.y + sb.origin.y};
       const Point anchor = view->layer_->anchorPoint();
-      view->setBounds(Rect(view->bounds().origin, size));
-      view->setCenter({origin.x + anchor.x * size.width, origin.y + anchor.y * size.height});
+      const Point center{origin.x + anchor.x * size.width, origin.y + anchor.y * size.height};
+      if (v.applied != std::pair{size, center}) {
+        v.applied = std::pair{size, center};
+        view->setBounds(Rect(view->bounds().origin, size));
+        view->setCenter(center);
+      }
     }
     if (!fitting_ && view != root_ && !view->windowSafeAreaInsets_) {
       EdgeInsets in{std::max(0.0, safe.minY() - abs.minY()), std::max(0.0, safe.minX() - abs.minX()),

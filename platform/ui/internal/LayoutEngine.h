@@ -5,6 +5,7 @@
 #include "platform/ui/View.h"
 
 #include <array>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -39,6 +40,9 @@ private:
   struct Vars {
     cassowary::Variable x, y, w, h;
     std::uint64_t seen = 0;
+    /// The bounds size and centre last given to the view: an unchanged solution is not given again, so a view
+    /// that changed its own frame keeps it until its constraints move it.
+    std::optional<std::pair<Size, Point>> applied;
   };
   struct Managed {
     bool present = false;
@@ -52,12 +56,26 @@ private:
     std::uint64_t serial = 0;
   };
   static constexpr int kSlots = 10;
+  using Slots = std::array<Managed, kSlots>;
 
   Vars& varsFor(LayoutItem* item);
   Linear attribute(LayoutItem* item, LayoutAttribute a);
   void ensure(Managed& m, Linear e, cassowary::Relation r, double priority, const LayoutConstraint* owner);
   void drop(Managed& m);
   void walk(View* v);
+  // The steps of `sync`.
+  /// Marks the constraints, slots and guides still in the hierarchy as seen in this pass.
+  void markPresent();
+  /// Removes from the solver what this pass did not see.
+  void dropAbsent();
+  /// The frame of the root or of a view that lays out by its frame (none for others).
+  void syncFrame(View* view, Slots& slots, const Vars& v);
+  /// Hugging and compression resistance at the intrinsic size, and the non-negative size bound.
+  void syncIntrinsicSize(View* view, Slots& slots, const Vars& v);
+  /// Safe-area, margins and scroll guides following the view.
+  void syncGuides(View* view, const Vars& v);
+  /// The constraints installed on the view.
+  void syncConstraints(View* view);
   void checkRequired();
   Rect absolute(const Vars& v) const;
 
@@ -68,7 +86,7 @@ private:
   std::vector<View*> views_;
   std::unordered_map<LayoutItem*, Vars> vars_;
   std::unordered_map<const LayoutConstraint*, Managed> user_;
-  std::unordered_map<const void*, std::array<Managed, kSlots>> generated_;
+  std::unordered_map<const void*, Slots> generated_;
   std::unordered_set<View*> contentConstrained_;
   bool editsAdded_ = false;
   bool droppedAny_ = false;

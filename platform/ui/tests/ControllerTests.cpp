@@ -2,8 +2,10 @@
 #include "platform/foundation/RunLoop.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/PageViewController.h"
+#include "platform/ui/Popover.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/ViewAnimation.h"
@@ -532,6 +534,117 @@ TEST_F(ControllerTest, PageViewControllerSwipesThroughItsDataSource) {
   EXPECT_EQ(log.back(), "did from 0 completed");
   EXPECT_EQ(pager->viewControllers().front(), p1);
   EXPECT_EQ(p0->parent(), nullptr);
+}
+
+TEST_F(ControllerTest, AScrollingPageViewControllerHoldsItsPagesInAScrollView) {
+  auto p0 = screen("0"), p1 = screen("1");
+  auto pager = ViewController::make<PageViewController>(PageViewController::TransitionStyle::scroll);
+  auto pages = std::make_shared<Pages>(std::vector<std::shared_ptr<ViewController>>{p0, p1}, log);
+  pager->dataSource = pages;
+  pager->setViewControllers({p0}, PageViewController::NavigationDirection::forward, false);
+  auto w = show(pager);
+  std::vector<std::shared_ptr<ScrollView>> scrollers;
+  for (const auto& s : pager->view()->subviews()) {
+    if (auto sv = std::dynamic_pointer_cast<ScrollView>(s)) {
+      scrollers.push_back(sv);
+    }
+  }
+  ASSERT_EQ(scrollers.size(), 1u);
+  const auto scroller = scrollers.front();
+  EXPECT_TRUE(scroller->isPagingEnabled);
+  EXPECT_EQ(scroller->frame(), pager->view()->bounds());
+  EXPECT_EQ(p0->view()->superviewPointer(), scroller.get());
+  EXPECT_EQ(p0->view()->frame(), Rect({0, 0}, pager->view()->bounds().size));
+  // Screens switch off its touch delays; the page change still lands in it.
+  scroller->delaysContentTouches = false;
+  scroller->canCancelContentTouches = false;
+  EXPECT_TRUE(pager->swipe(PageViewController::NavigationDirection::forward));
+  clock->advance(kNavigationTransitionDuration);
+  EXPECT_EQ(p1->view()->superviewPointer(), scroller.get());
+  EXPECT_EQ(p0->view()->superviewPointer(), nullptr);
+  // The page-curl style has no scroll view: pages sit in its view.
+  auto curl = ViewController::make<PageViewController>();
+  auto p2 = screen("2");
+  curl->setViewControllers({p2}, PageViewController::NavigationDirection::forward, false);
+  auto w2 = show(curl);
+  EXPECT_EQ(p2->view()->superviewPointer(), curl->view().get());
+}
+
+namespace {
+/// An equity screen: reading always answers true, whatever was written.
+class AlwaysHidesBar : public ViewController {
+public:
+  bool isBottomBarHiddenWhenPushed() const override { return true; }
+};
+} // namespace
+
+TEST_F(ControllerTest, AnOverriddenBottomBarAnswerDecidesOverTheField) {
+  auto a = screen("A");
+  auto detail = ViewController::make<AlwaysHidesBar>();
+  detail->hidesBottomBarWhenPushed = false;
+  auto nav = ViewController::make<NavigationController>(a);
+  auto tabs = ViewController::make<TabBarController>();
+  tabs->setViewControllers({nav});
+  auto w = show(tabs);
+  nav->pushViewController(detail, false);
+  EXPECT_TRUE(tabs->tabBar()->isHidden());
+}
+
+namespace {
+struct StaysAPopover : PopoverPresentationControllerDelegate {
+  ModalPresentationStyle answer = ModalPresentationStyle::none;
+  int dismissed = 0;
+  ModalPresentationStyle adaptivePresentationStyle(PresentationController&, const TraitCollection&) override {
+    return answer;
+  }
+  void popoverDidDismiss(PopoverPresentationController&) override { ++dismissed; }
+};
+/// Sets its preferred size when about to appear, as content-sized popovers do.
+class SizedContent : public ViewController {
+public:
+  void viewWillAppear(bool animated) override {
+    ViewController::viewWillAppear(animated);
+    preferredContentSize = {200, 80};
+  }
+};
+} // namespace
+
+TEST_F(ControllerTest, APopoverStaysOneBelowItsSourceWhenTheDelegateAnswersNone) {
+  auto host = screen("host");
+  auto w = show(host);
+  auto bubble = ViewController::make<SizedContent>();
+  bubble->modalPresentationStyle = ModalPresentationStyle::popover;
+  auto popover = bubble->popoverPresentationController();
+  ASSERT_NE(popover, nullptr);
+  auto rule = std::make_shared<StaysAPopover>();
+  popover->delegate = rule;
+  popover->permittedArrowDirections = PopoverArrowDirection::up;
+  popover->sourceView = host->view();
+  popover->sourceRect = Rect(300, 200, 40, 20);
+  host->present(bubble, false);
+  EXPECT_EQ(popover->arrowDirection(), PopoverArrowDirection::up);
+  // Below the source (its bottom 220 + the 13-point arrow), centred on it but kept 10 points inside the screen.
+  EXPECT_EQ(bubble->view()->frame(), Rect(375 - 10 - 200, 233, 200, 80));
+  EXPECT_NE(host->view()->window(), nullptr); // the presenter stays on screen
+  EXPECT_EQ(ViewController().popoverPresentationController(), nullptr); // other styles have none
+
+  TouchSimulator touches(*w);
+  touches.tap({50, 600}); // outside the bubble
+  clock->advance(kModalTransitionDuration);
+  EXPECT_EQ(host->presentedViewController(), nullptr);
+  EXPECT_EQ(rule->dismissed, 1);
+  EXPECT_TRUE(w->hitTest({50, 600})->isDescendant(host->view().get())); // the catcher of outside taps is gone
+}
+
+TEST_F(ControllerTest, APopoverWithoutADelegateAdaptsToFullScreenOnPhones) {
+  auto host = screen("host");
+  auto w = show(host);
+  auto bubble = ViewController::make<SizedContent>();
+  bubble->modalPresentationStyle = ModalPresentationStyle::popover;
+  bubble->popoverPresentationController()->sourceView = host->view();
+  host->present(bubble, false);
+  EXPECT_EQ(bubble->view()->frame(), w->bounds());
+  EXPECT_EQ(host->view()->window(), nullptr);
 }
 
 TEST_F(ControllerTest, ApplicationStateChangesCallTheDelegateAndPostNotifications) {

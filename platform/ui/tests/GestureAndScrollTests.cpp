@@ -327,3 +327,49 @@ TEST_F(GestureTest, AddingTheSameTargetAndActionTwiceRunsItOnce) {
   EXPECT_EQ(counter->taps, 1 + 1 + 100);
   EXPECT_EQ(second->taps, 1);
 }
+
+namespace {
+/// The sheet's pan must fail before the inner one may begin (as a sheet over a list at its top).
+struct SheetFirst : GestureRecognizerDelegate {
+  GestureRecognizer* sheet = nullptr;
+  bool require = true;
+  bool shouldBeRequiredToFailBy(GestureRecognizer& recognizer, GestureRecognizer&) override {
+    return require && &recognizer == sheet;
+  }
+};
+} // namespace
+
+TEST_F(GestureTest, ARecogniserRequiredToFailMakesTheOtherWait) {
+  std::vector<std::string> began;
+  auto inner = std::make_shared<View>(Rect(0, 0, 375, 300));
+  target->addSubview(inner);
+  auto sheetPan = std::make_shared<PanGestureRecognizer>([&](GestureRecognizer& g) {
+    if (g.state() == GestureRecognizerState::began) {
+      began.push_back("sheet");
+    }
+  });
+  auto listPan = std::make_shared<PanGestureRecognizer>([&](GestureRecognizer& g) {
+    if (g.state() == GestureRecognizerState::began) {
+      began.push_back("list");
+    }
+  });
+  auto rule = std::make_shared<SheetFirst>();
+  rule->sheet = sheetPan.get();
+  sheetPan->delegate = rule;
+  target->addGestureRecognizer(sheetPan);
+  inner->addGestureRecognizer(listPan);
+  const auto drag = [&] {
+    const int f = touches.begin({100, 150});
+    for (int i = 1; i <= 4; ++i) {
+      touches.move(f, {100, 150.0 + 20 * i});
+    }
+    touches.end(f);
+  };
+  drag();
+  EXPECT_EQ(began, std::vector<std::string>{"sheet"});
+  // Without the requirement the innermost pan wins, as usual.
+  began.clear();
+  rule->require = false;
+  drag();
+  EXPECT_EQ(began, std::vector<std::string>{"list"});
+}

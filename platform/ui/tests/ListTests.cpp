@@ -689,3 +689,99 @@ TEST(CollectionView, HorizontalSelfSizingCellsTakeTheirMeasuredWidthsInOneRow) {
     EXPECT_NEAR(last->frame().width(), previousWidth, 1e-6);
   }
 }
+
+namespace {
+/// Counts how often the collection restyles it through setSelected.
+struct CountingCell : CollectionViewCell {
+  int selectionCalls = 0;
+  void setSelected(bool selected) override {
+    ++selectionCalls;
+    CollectionViewCell::setSelected(selected);
+  }
+};
+
+/// A flow layout whose middle item is scaled up and raised, as carousels do.
+struct ScalingLayout : CollectionViewFlowLayout {
+  std::vector<CollectionViewLayoutAttributes> layoutAttributesForElements(const Rect& rect) const override {
+    auto all = CollectionViewFlowLayout::layoutAttributesForElements(rect);
+    for (auto& a : all) {
+      if (a.indexPath.item() == 1) {
+        a.transform3D = Transform3D::makeScale(1.5, 1.5, 1);
+        a.zIndex = 2;
+      }
+    }
+    return all;
+  }
+};
+
+struct ThreeItems : CollectionViewDataSource {
+  int numberOfItems(CollectionView&, int) override { return 3; }
+  std::shared_ptr<CollectionViewCell> cellForItem(CollectionView& cv, const IndexPath& p) override {
+    return cv.dequeueReusableCell("C", p);
+  }
+};
+} // namespace
+
+TEST(CollectionView, CellsTakeTheTransformAndZIndexOfTheirAttributes) {
+  auto layout = std::make_shared<ScalingLayout>();
+  layout->itemSize = {40, 40};
+  layout->scrollDirection = CollectionViewScrollDirection::horizontal;
+  auto cv = std::make_shared<CollectionView>(Rect(0, 0, 300, 60), layout);
+  cv->registerCellClass<CountingCell>("C");
+  auto items = std::make_shared<ThreeItems>();
+  cv->dataSource = items;
+  cv->layoutIfNeeded();
+  const auto middle = cv->cellForItem({1, 0});
+  const auto first = cv->cellForItem({0, 0});
+  ASSERT_TRUE(middle && first);
+  const auto a = cv->layoutAttributesForItem({1, 0});
+  ASSERT_TRUE(a);
+  EXPECT_EQ(middle->bounds().size, (Size{40, 40})); // the size stays; the transform scales it about its centre
+  EXPECT_EQ(middle->center(), a->center());
+  EXPECT_EQ(middle->layer()->transform(), Transform3D::makeScale(1.5, 1.5, 1));
+  EXPECT_NEAR(middle->frame().width(), 60, 1e-9);
+  EXPECT_EQ(middle->layer()->zPosition, 2);
+  EXPECT_EQ(first->layer()->zPosition, 0);
+  EXPECT_TRUE(first->layer()->transform().isIdentity());
+}
+
+TEST(CollectionView, LayoutPassesDoNotRestyleCellsThroughSetSelected) {
+  auto layout = std::make_shared<CollectionViewFlowLayout>();
+  layout->itemSize = {40, 40};
+  auto cv = std::make_shared<CollectionView>(Rect(0, 0, 300, 60), layout);
+  cv->registerCellClass<CountingCell>("C");
+  auto items = std::make_shared<ThreeItems>();
+  cv->dataSource = items;
+  for (int pass = 0; pass < 3; ++pass) {
+    cv->setNeedsLayout();
+    cv->layoutIfNeeded();
+  }
+  const auto cell = std::static_pointer_cast<CountingCell>(cv->cellForItem({0, 0}));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->selectionCalls, 0);
+  cv->selectItem(IndexPath(0, 0), false, CollectionViewScrollPosition::none);
+  cv->setNeedsLayout();
+  cv->layoutIfNeeded();
+  EXPECT_TRUE(cell->isSelected());
+  EXPECT_EQ(cell->selectionCalls, 1); // once for the change, not again in the pass after it
+}
+
+TEST(CollectionView, ADequeuedCellAlreadyHasItsPlaceWhenTheDataSourceConfiguresIt) {
+  struct Sizes : CollectionViewDataSource {
+    std::vector<Size> seen;
+    int numberOfItems(CollectionView&, int) override { return 2; }
+    std::shared_ptr<CollectionViewCell> cellForItem(CollectionView& cv, const IndexPath& p) override {
+      auto cell = cv.dequeueReusableCell("C", p);
+      seen.push_back(cell->bounds().size);
+      return cell;
+    }
+  };
+  auto layout = std::make_shared<CollectionViewFlowLayout>();
+  layout->itemSize = {120, 68};
+  auto cv = std::make_shared<CollectionView>(Rect(0, 0, 300, 100), layout);
+  cv->registerCellClass<CollectionViewCell>("C");
+  auto sizes = std::make_shared<Sizes>();
+  cv->dataSource = sizes;
+  cv->layoutIfNeeded();
+  EXPECT_EQ(sizes->seen, (std::vector<Size>{{120, 68}, {120, 68}}));
+}

@@ -103,3 +103,19 @@ TEST(Render, ShadowGradientMaskAndPNGFile) {
   ASSERT_TRUE(loaded.has_value());
   EXPECT_EQ(loaded->size(), (Size{100, 100}));
 }
+
+TEST(SystemSymbols, ATintedSymbolKeepsItsColourAlwaysOriginalAndATemplateTakesTheViewsTint) {
+  const auto symbol = Image::systemNamed("xmark.circle.fill");
+  ASSERT_TRUE(symbol);
+  const auto centreColour = [](const Image& image, const Color& viewTint) {
+    auto view = std::make_shared<ImageView>(image);
+    view->setFrame(Rect(0, 0, 24, 24));
+    view->setTintColor(viewTint);
+    const Image shown = renderImage(*view, 1);
+    return shown.bitmap()->pixels[static_cast<std::size_t>(12 * shown.bitmap()->width + 4)];
+  };
+  const Image red = symbol->withTintColor(Color::red(), ImageRenderingMode::alwaysOriginal);
+  EXPECT_EQ(red.renderingMode(), ImageRenderingMode::alwaysOriginal);
+  EXPECT_EQ(centreColour(red, Color::blue()), 0xFFFF0000u);
+  EXPECT_EQ(centreColour(*symbol, Color::blue()), 0xFF0000FFu);
+}

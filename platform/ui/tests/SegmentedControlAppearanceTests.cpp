@@ -2,6 +2,7 @@
 #include "platform/ui/GraphicsImageRenderer.h"
 #include "platform/ui/Render.h"
 #include "platform/ui/ValueControls.h"
+#include "platform/ui/Font.h"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +71,31 @@ TEST(SegmentedControlAppearance, ADisabledSegmentUsesTheDisabledBackgroundAndDiv
   EXPECT_EQ(control.segmentState(1), ControlState::disabled);
   control.setEnabled(false);
   EXPECT_EQ(control.segmentState(0), ControlState::disabled);
+}
+
+TEST(SegmentedControlAppearance, TitlesShowOverASubviewSentToTheBack) {
+  FontRegistry::registerAppFaces();
+  auto control = std::make_shared<SegmentedControl>(std::vector<std::string>{"NSE", "BSE"});
+  control->setFrame(Rect(0, 0, 200, 32));
+  control->setTitleTextAttributes(TextAttributes{.font = Font::systemFont(17), .foregroundColor = Color::black()},
+                                  ControlState::normal);
+  control->setSelectedSegmentIndex(0);
+  auto pill = std::make_shared<View>(Rect(0, 0, 100, 32));
+  pill->setBackgroundColor(Color::red());
+  control->addSubview(pill);
+  const auto darkPixelsOverSegment0 = [&] {
+    const Image shown = renderImage(*control, 1);
+    int dark = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 100; ++x) {
+        const std::uint32_t p = pixelAt(shown, x, y);
+        dark += ((p >> 16) & 0xFF) < 80 && (p >> 24) == 0xFF;
+      }
+    }
+    return dark;
+  };
+  EXPECT_EQ(darkPixelsOverSegment0(), 0); // a pill added on top covers the title
+  control->sendSubviewToBack(pill.get());
+  EXPECT_GT(darkPixelsOverSegment0(), 20); // sent to the back, the title shows over it
+  EXPECT_EQ(pixelAt(renderImage(*control, 1), 2, 2), kRed);
 }

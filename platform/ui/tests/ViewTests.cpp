@@ -1,6 +1,8 @@
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 
+#include <numbers>
+
 using namespace ui;
 
 TEST(ViewTree, AddInsertRemoveKeepsSubviewAndLayerOrder) {
@@ -151,4 +153,80 @@ TEST(ViewAppearance, TintInheritsAndFlagsAreStored) {
   child->isAccessibilityElement = true;
   child->accessibilityTraits = AccessibilityTraits::button | AccessibilityTraits::selected;
   EXPECT_EQ(static_cast<int>(child->accessibilityTraits), 9);
+}
+
+TEST(ViewAutoresizing, SubviewsFollowTheirSuperviewsSizeByTheirMask) {
+  using M = AutoresizingMask;
+  struct Case {
+    M mask;
+    Rect expected; // the subview at (10, 20, 30, 40) in a 100 × 100 view grown to 200 × 150
+  };
+  for (const Case& c : {
+           Case{M::none, Rect(10, 20, 30, 40)},
+           Case{M::flexibleWidth, Rect(10, 20, 130, 40)},
+           Case{M::flexibleLeftMargin, Rect(110, 20, 30, 40)},
+           Case{M::flexibleWidth | M::flexibleHeight, Rect(10, 20, 130, 90)},
+           Case{M::flexibleLeftMargin | M::flexibleRightMargin, Rect(10 + 100 * 10.0 / 70, 20, 30, 40)},
+           Case{M::flexibleTopMargin | M::flexibleBottomMargin, Rect(10, 20 + 50 * 20.0 / 60, 30, 40)},
+       }) {
+    auto parent = std::make_shared<View>(Rect(0, 0, 100, 100));
+    auto child = std::make_shared<View>(Rect(10, 20, 30, 40));
+    child->autoresizingMask = c.mask;
+    parent->addSubview(child);
+    parent->setFrame(Rect(0, 0, 200, 150));
+    const Rect f = child->frame();
+    EXPECT_NEAR(f.minX(), c.expected.minX(), 1e-9) << static_cast<int>(c.mask);
+    EXPECT_NEAR(f.minY(), c.expected.minY(), 1e-9) << static_cast<int>(c.mask);
+    EXPECT_NEAR(f.width(), c.expected.width(), 1e-9) << static_cast<int>(c.mask);
+    EXPECT_NEAR(f.height(), c.expected.height(), 1e-9) << static_cast<int>(c.mask);
+  }
+  // A view laid out by constraints ignores its mask.
+  auto parent = std::make_shared<View>(Rect(0, 0, 100, 100));
+  auto constrained = std::make_shared<View>(Rect(10, 20, 30, 40));
+  constrained->setTranslatesAutoresizingMaskIntoConstraints(false);
+  constrained->autoresizingMask = M::flexibleWidth;
+  parent->addSubview(constrained);
+  parent->setFrame(Rect(0, 0, 200, 100));
+  EXPECT_EQ(constrained->frame(), Rect(10, 20, 30, 40));
+}
+
+TEST(ViewGeometry, AFrameSetUnderAQuarterTurnSwapsTheBoundsToFillTheRectangle) {
+  auto view = std::make_shared<View>(Rect(0, 0, 100, 50));
+  view->setTransform(AffineTransform::makeRotation(std::numbers::pi / 2));
+  view->setFrame(Rect(0, 0, 375, 812));
+  EXPECT_NEAR(view->bounds().width(), 812, 1e-9);
+  EXPECT_NEAR(view->bounds().height(), 375, 1e-9);
+  const Rect f = view->frame();
+  EXPECT_NEAR(f.minX(), 0, 1e-9);
+  EXPECT_NEAR(f.minY(), 0, 1e-9);
+  EXPECT_NEAR(f.width(), 375, 1e-9);
+  EXPECT_NEAR(f.height(), 812, 1e-9);
+  // A scale divides the size out.
+  auto scaled = std::make_shared<View>(Rect(0, 0, 10, 10));
+  scaled->setTransform(AffineTransform::makeScale(2, 2));
+  scaled->setFrame(Rect(10, 10, 100, 40));
+  EXPECT_EQ(scaled->bounds().size, (Size{50, 20}));
+  EXPECT_EQ(scaled->center(), (Point{60, 30}));
+}
+
+TEST(ViewLayout, AnUnchangedSolutionLeavesAViewsOwnFrameAlone) {
+  auto root = std::make_shared<View>(Rect(0, 0, 300, 300));
+  auto button = std::make_shared<View>();
+  button->setTranslatesAutoresizingMaskIntoConstraints(false);
+  root->addSubview(button);
+  auto width = button->widthAnchor().constraintEqualToConstant(200);
+  LayoutConstraint::activate({button->leadingAnchor().constraint(root->leadingAnchor(), 10),
+                              button->topAnchor().constraint(root->topAnchor(), 10), width,
+                              button->heightAnchor().constraintEqualToConstant(40)});
+  root->layoutIfNeeded();
+  EXPECT_EQ(button->frame(), Rect(10, 10, 200, 40));
+  // The view shrinks itself (a button turning into a spinner disc); a later pass with the same solution keeps that.
+  button->setBounds(Rect(0, 0, 40, 40));
+  root->setNeedsLayout();
+  root->layoutIfNeeded();
+  EXPECT_EQ(button->bounds().size, (Size{40, 40}));
+  // A new solution is applied.
+  width->setConstant(220);
+  root->layoutIfNeeded();
+  EXPECT_EQ(button->frame(), Rect(10, 10, 220, 40));
 }

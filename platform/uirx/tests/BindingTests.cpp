@@ -176,3 +176,70 @@ TEST(Bindings, PreferredTextSizeChangesArePostedOnce) {
   app.reset();
   EXPECT_EQ(app.preferredContentSizeCategory(), ContentSizeCategory::large);
 }
+
+TEST(Bindings, NumberOfPagesFollowsTheStreamAndKeepsTheCurrentPageInside) {
+  rx::PublishSubject<int> pages;
+  rx::DisposeBag bag;
+  auto control = std::make_shared<PageControl>();
+  pages.bind(rxui::numberOfPages(control)).disposed(bag);
+  pages.onNext(5);
+  EXPECT_EQ(control->numberOfPages(), 5);
+  control->setCurrentPage(4);
+  pages.onNext(3); // fewer banners: the current page moves to the last one left
+  EXPECT_EQ(control->numberOfPages(), 3);
+  EXPECT_EQ(control->currentPage(), 2);
+  control.reset();
+  pages.onNext(7); // the control is gone: dropped
+}
+
+TEST(Bindings, BarButtonItemTapsArriveWhileSubscribedAndEnabled) {
+  int actions = 0;
+  auto item = BarButtonItem::make("Done", BarButtonItem::Style::done, [&](BarButtonItem&) { ++actions; });
+  int taps = 0;
+  auto subscription = rxui::tap(item).subscribe([&](const rx::Unit&) { ++taps; });
+  EXPECT_TRUE(item->sendAction());
+  EXPECT_EQ(taps, 1);
+  EXPECT_EQ(actions, 1); // the item's own action still runs
+  item->isEnabled = false;
+  EXPECT_FALSE(item->sendAction());
+  EXPECT_EQ(taps, 1);
+  item->isEnabled = true;
+  subscription.dispose();
+  item->sendAction();
+  EXPECT_EQ(taps, 1);
+  // An item without an action is handled by the stream alone.
+  auto plain = std::make_shared<BarButtonItem>();
+  rx::DisposeBag bag;
+  rxui::tap(plain).subscribe([&](const rx::Unit&) { ++taps; }).disposed(bag);
+  EXPECT_TRUE(plain->sendAction());
+  EXPECT_EQ(taps, 2);
+}
+
+TEST(Bindings, TheProxyForwardsCellDisplayToTheDelegateSetBeforeIt) {
+  struct Thumbs : CollectionViewDataSource {
+    int numberOfItems(CollectionView&, int) override { return 2; }
+    std::shared_ptr<CollectionViewCell> cellForItem(CollectionView& cv, const IndexPath& p) override {
+      return cv.dequeueReusableCell("C", p);
+    }
+  };
+  struct Log : CollectionViewDelegate {
+    std::vector<std::string> events;
+    void willDisplay(CollectionView&, CollectionViewCell&, const IndexPath& p) override {
+      events.push_back("will " + std::to_string(p.item()));
+    }
+  };
+  auto layout = std::make_shared<CollectionViewFlowLayout>();
+  auto collection = std::make_shared<CollectionView>(Rect(0, 0, 300, 60), layout);
+  collection->registerCellClass<CollectionViewCell>("C");
+  auto source = std::make_shared<Thumbs>();
+  auto log = std::make_shared<Log>();
+  collection->dataSource = source;
+  collection->setDelegate(log);
+  rx::DisposeBag bag;
+  std::vector<IndexPath> picked;
+  rxui::itemSelected(collection).subscribe([&](const IndexPath& p) { picked.push_back(p); }).disposed(bag);
+  collection->layoutIfNeeded();
+  EXPECT_EQ(log->events, (std::vector<std::string>{"will 0", "will 1"}));
+  collection->simulateSelectItem({1, 0});
+  EXPECT_EQ(picked, std::vector<IndexPath>{IndexPath(1, 0)});
+}
